@@ -1,0 +1,17 @@
+#include "rules/general/LogischePruefung.h"
+
+#include "rules/tables/TabellenRegeln.h"
+
+namespace pruvo {
+
+int logischePruefungEuer(vemo::data::VEMOSteuerFallBase* fall, SteuerIdSatz* satz,
+                         Veranlagungszeitraum const& vz, PruefErgebnis* ergebnis, int* fehler) {
+    pruefeAllgemeineRegeln(fall, satz, vz, ergebnis, fehler);
+    pruefeTabellenfelder(fall, satz, vz, ergebnis, fehler);
+    return pruefeEinzelfelder(fall, satz, vz, ergebnis, fehler);
+}
+
+void pruefeAllgemeineRegeln(vemo::data::VEMOSteuerFallBase*, SteuerIdSatz*,
+                            Veranlagungszeitraum const&, PruefErgebnis*, int*) {}
+
+}  // namespace pruvo
