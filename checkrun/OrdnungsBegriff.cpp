@@ -1,0 +1,156 @@
+#include "checkrun/OrdnungsBegriff.h"
+
+#include <cstring>
+
+#include "vemo/util.h"
+
+namespace pruvo {
+
+namespace {
+
+// Words cut out of a name before its letters are picked, applied strictly in this order:
+// a later word that contains an earlier one never matches whole (the earlier one has
+// already been replaced by a blank). Upper case, Latin-1.
+char const* const NAMENSWOERTER[] = {
+    "& PARTNER",
+    "& S\xd6" "HNE AG",
+    "AKTIENGESELLSCHAFT",
+    "ARBEITSGEMEINSCHAFT",
+    "ARCHITEKTENGEMEINSCHAFT",
+    "ARGE",
+    "AUTOHAUS",
+    "BAVARIA",
+    "BAYERISCHE",
+    "BGB-GESELLSCHAFT",
+    "DR.",
+    "DRES.",
+    "ERBENGEMEINSCHAFT",
+    "FIRMA",
+    "FOND",
+    "FONDS",
+    "GBR",
+    "GDBR",
+    "GEBR.",
+    "GEBR\xdc" "DER",
+    "GEMEINDE",
+    "GEMEINSCHAFT",
+    "GMBH",
+    "GMBH & CO KG",
+    "HAUSGEMEINSCHAFT",
+    "HAUSVERWALTUNG",
+    "IMMOBILIENFOND",
+    "IMMOBILIENGESELLSCHAFT",
+    "KANZLEI",
+    "KG",
+    "KLINIKUM",
+    "LABORGEMEINSCHAFT",
+    "MARKT",
+    "MIETPOOLGESELLSCHAFT",
+    "MODERNISIERUNG",
+    "NORDBAYERISCHE",
+    "NORDDEUTSCHE",
+    "OBJEKTGESELLSCHAFT",
+    "RADIO",
+    "SANIERUNG",
+    "SANIERUNGSOBJEKT",
+    "SOZIET\xc4" "T",
+    "STADT",
+    "STEUERBERATER",
+    "STEUERBERATUNGSGESELLSCHAFT",
+    "STUDIO",
+    "S\xdc" "DBAYERISCHE",
+    "S\xdc" "DDEUTSCHE",
+    "S\xdc" "DMILCH",
+    "TERRA",
+    "TERRAPLAN",
+    "THESAURUS",
+    "UNI",
+    "UNIVERSA",
+    "UNIVERSAL",
+    "VEREIN DER",
+    "VEREIN F\xdc" "R",
+    "VERLAG",
+    "VERMIETUNGSPOOL",
+    "VERM\xd6" "GENSVERWALTUNG",
+    "VERWALTUNGSGESELLSCHAFT",
+    "WOHNBAU",
+    "WOHNUNGSEIGENT\xdc" "MERGEMEINSCHAFT",
+    "WOHNUNGSEIGENT\xdc" "MER-GEMEINSCHAFT",
+    "ZWECKBAU",
+    "ZWECKVERBAND",
+    "#END#",
+};
+static_assert(sizeof(NAMENSWOERTER) / sizeof(NAMENSWOERTER[0]) == 67,
+              "66 words and the end marker");
+
+bool istKonsonant(char c) { return c != '\0' && std::strchr("BCDFGHJKLMNPQRSTVWXYZ", c) != nullptr; }
+bool istVokal(char c) { return c != '\0' && std::strchr("AEIOU", c) != nullptr; }
+
+}  // namespace
+
+std::string bildeNamenskuerzel(std::string name, int n) {
+    using namespace vemo::vemoutil;
+    std::size_t const laenge = n > 0 ? static_cast<std::size_t>(n) : 0;
+
+    std::string t = toupper(name);
+    for (char const* const* wort = NAMENSWOERTER; std::strcmp(*wort, "#END#") != 0; ++wort) {
+        std::size_t const wortLaenge = std::strlen(*wort);
+        for (std::size_t pos = t.find(*wort); pos != std::string::npos; pos = t.find(*wort)) {
+            t.replace(pos, wortLaenge, " ");
+        }
+    }
+    t = removeSpecialChars(t, ' ');
+    t = removeSpecialChars(t, '-');
+    t = removeSpecialChars(t, '.');
+    t = replacePattern(t, "SCH", "Y");
+
+    std::string r;
+    for (std::size_t i = 0; i < t.size() && r.size() < laenge; ++i) {
+        if (istKonsonant(t[i])) r += t[i];
+    }
+    if (r.size() < laenge) {
+        std::string const rueckwaerts = reverse(t);
+        for (std::size_t i = 0; i < rueckwaerts.size() && r.size() < laenge; ++i) {
+            if (istVokal(rueckwaerts[i])) r += rueckwaerts[i];
+        }
+    }
+    return formatRight(r, n, 'X');
+}
+
+VEMOOrdnungsBegriff::~VEMOOrdnungsBegriff() {}
+
+VEMOOrdnungsBegriffEuer::~VEMOOrdnungsBegriffEuer() {}
+
+void VEMOOrdnungsBegriffEuer::bildeOrdnungsbegriff(vemo::data::VEMOSteuerFallBase* fall,
+                                                   std::string const& ordnungsText,
+                                                   Unterfallart const& ufa,
+                                                   Veranlagungszeitraum const& vz) {
+    std::string begriff = std::to_string(fall->getJahr());
+
+    bool flag = true;
+    std::string const name = fall->getFeldWert(&flag, "6000016", 1, 1);
+    begriff += bildeNamenskuerzel(name, 4);
+
+    flag = true;
+    std::string const nummer = fall->getFeldWert(&flag, "6000013", 1, 1);
+    begriff += vemo::vemoutil::formatNumeric(nummer, 2);
+
+    begriff += ordnungsText;
+
+    // The new identity: the order term as tax number, the case's own further texts.
+    SteuerNummer steuerNummer;
+    steuerNummer.wert = begriff;
+    SteuerId const id(steuerNummer, fall->steuerFallId.steuerId.id2,
+                      fall->steuerFallId.steuerId.id3);
+    SteuerFallId const neueId(id, ufa, vz);
+    fall->setSteuerFallId(neueId);
+
+    FeldSchluessel feld;
+    feld.kontext = 0;
+    feld.kennzahl = "6000010";
+    feld.index = 1;
+    feld.lfdNr = 1;
+    fall->setFeldWert(feld, begriff, true);
+}
+
+}  // namespace pruvo

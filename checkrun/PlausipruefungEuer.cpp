@@ -1,0 +1,162 @@
+#include "checkrun/PlausipruefungEuer.h"
+
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "checkrun/CheckVorsatz.h"
+#include "checkrun/DBEndsV.h"
+#include "checkrun/FormalePlausi.h"
+#include "checkrun/InterneWerte.h"
+#include "checkrun/OrdnungsBegriff.h"
+#include "checkrun/SteuerIdSatz.h"
+#include "computations/fields/SummenberechnungEuer.h"
+#include "primitives/Zugriff.h"
+#include "rules/general/LogischePruefung.h"
+#include "vemo/util.h"
+
+namespace pruvo {
+
+namespace {
+
+char const* const TITEL = "Zadeza DIV";
+
+void melde(char const* text) {
+    vemo::logger::Logger* logger = getLogger();
+    if (logger != nullptr) logger->meldung(TITEL, 99, text, 99);
+}
+
+// The progress dialog of one run. Opened only when the host's settings allow message
+// boxes; closed once, also when an exception ends the run early.
+class Fortschritt {
+public:
+    Fortschritt() : ausnahmenBeimStart(std::uncaught_exceptions()) {}
+    Fortschritt(Fortschritt const&) = delete;
+    Fortschritt& operator=(Fortschritt const&) = delete;
+
+    ~Fortschritt() {
+        if (!offen) return;
+        offen = false;
+        if (std::uncaught_exceptions() > ausnahmenBeimStart) {
+            // The run is already ending with an exception; a failure of the host while the
+            // dialog is closed must not replace it.
+            try {
+                vemo::vemoutil::closeDialog();
+            } catch (...) {
+            }
+        } else {
+            vemo::vemoutil::closeDialog();
+        }
+    }
+
+    void oeffne() {
+        vemo::vemoutil::initDialog(" ", " ", " ", " ", " ", " ", " ", " ", " ", " ", 0, 100);
+        offen = true;
+    }
+
+    bool istOffen() const { return offen; }
+
+    // The step of the run in the dialog: a label and a status text at a value of 100.
+    void zeige(short wert, char const* label, char const* status) {
+        if (!offen) return;
+        vemo::vemoutil::updateDialog("Plausibilit\xe4" "tspr\xfc" "fung", " ", " ", " ", " ", " ",
+                                     " ", " ", label, status, wert, 100);
+    }
+
+    void schliesse() {
+        if (!offen) return;
+        offen = false;
+        vemo::vemoutil::closeDialog();
+    }
+
+private:
+    bool offen = false;
+    int ausnahmenBeimStart;
+};
+
+}  // namespace
+
+vemo::logger::Logger* getLogger() { return vemo::logger::Logger::getInstance("pruvo.Pruvo"); }
+
+bool plausipruefungEuer(vemo::data::VEMOSteuerFallBase* fall, Unterfallart const& ufa,
+                        Veranlagungszeitraum const& vz, PruefErgebnis& ergebnis, int /*modus*/,
+                        void* /*kontext*/) {
+    melde("Check Vorsatz");
+
+    std::string const jahrText = vz.text;
+    setzePruefKontext(fall, &ergebnis);
+    // The year text and its NUL, for the formal normalisation; terminated however long
+    // the period's text is.
+    char jahrPuffer[5] = {};
+    std::strncpy(jahrPuffer, vz.text.c_str(), sizeof(jahrPuffer) - 1);
+    int const jahr = vemo::vemoutil::string2Int(vz.text);
+
+    vemo::vemoutil::Einstellungen const einstellungen;
+    Fortschritt dialog;
+    if (!einstellungen.basisNoMessageboxes()) {
+        melde("Initialisiere Dialog");
+        dialog.oeffne();
+        melde("Initialisiere Dialog beendet");
+    }
+
+    melde("Transformiere VEMOErklSteuerFall in DBEndsV");
+    DBEndsV kopf;
+    transformiereSteuerfall(fall, &kopf);
+    melde("Transformierung beendet");
+
+    if (!checkVorsatz(fall, ufa, vz, ergebnis)) {
+        dialog.schliesse();
+        return false;
+    }
+
+    std::unique_ptr<SteuerIdSatz> const satz = erzeugeSteuerIdSatz(fall);
+
+    dialog.zeige(5, "Status :", "Grundangaben gepr\xfc" "ft. Pr\xfc" "fung auf doppelte Angaben ...");
+    melde("Grundangaben wurden geprueft");
+
+    dialog.zeige(25, "Status:", "Formale Pr\xfc" "fung ...");
+    melde("Pruefung auf formale Plausibilitaet");
+
+    formalePlausipruefung(fall, ufa, vz, satz.get(), jahrPuffer, kopf.kopfText48);
+    int bestanden = 1;
+    melde("Pruefung auf formale Plausibilitaet: Fehlerfrei beendet.");
+
+    dialog.zeige(55, "Status:", "Logische Pr\xfc" "fung Anlage E\xdc" "R ...");
+
+    if (jahr >= 2005 && jahr <= 2009) {
+        berechneSummenEuer(dialog.istOffen(), fall, vz);
+    }
+
+    int fehler = 0;
+    melde("Start Pr\xfc" "fung E\xdc" "R");
+    logischePruefungEuer(fall, satz.get(), vz, &ergebnis, &fehler);
+    if (fehler == 1) bestanden = 0;
+    melde("Ende Pr\xfc" "fung E\xdc" "R");
+
+    dialog.zeige(80, "Status", "Setzen interner Daten ...");
+    melde("Setzen von internen Werten");
+
+    std::string const ordnungsText = setzeInterneWerte(fall, satz.get(), jahrText);
+
+    bool const ergebnisOk = bestanden == 1;
+
+    // A case identified by an order term gets it only when it passed.
+    if (std::strcmp(kopf.kennzeichen, "O") == 0 && bestanden == 1) {
+        std::unique_ptr<VEMOOrdnungsBegriff> const begriff =
+            std::make_unique<VEMOOrdnungsBegriffEuer>();
+        begriff->bildeOrdnungsbegriff(fall, ordnungsText, ufa, vz);
+    }
+
+    if (bestanden == 1 && jahr >= 2005) {
+        melde("Start: Steuernummern einf\xfc" "gen E\xdc" "R");
+        fuegeSteuernummernEin(fall, satz.get(), jahrText);
+        melde("Ende: Steuernummern einf\xfc" "gen E\xdc" "R");
+    }
+
+    melde("Plausibilitaetspruefung E\xdc" "R beendet  - Fehler koennen ausgewertet werden");
+    dialog.schliesse();
+    return ergebnisOk;
+}
+
+}  // namespace pruvo

@@ -1,0 +1,275 @@
+// The in-memory declaration case of the stand-in host.
+#include "vemobasis/MemorySteuerFall.h"
+
+#include <cstring>
+#include <functional>
+
+#include "vemoutil/HostKonfiguration.h"
+
+namespace vemo {
+namespace host {
+
+namespace {
+
+std::string const leer;
+
+}  // namespace
+
+std::size_t MemorySteuerFall::AdresseHash::operator()(Adresse const& a) const noexcept {
+    std::size_t h = std::hash<std::string_view>()(a.kennzahl);
+    h ^= std::hash<long>()(a.lfdNr) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    h ^= std::hash<long>()(a.index) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+bool MemorySteuerFall::AdresseGleich::operator()(Adresse const& a, Adresse const& b) const noexcept {
+    return a.lfdNr == b.lfdNr && a.index == b.index && a.kennzahl == b.kennzahl;
+}
+
+bool MemorySteuerFall::AdresseOrdnung::operator()(Adresse const& a, Adresse const& b) const noexcept {
+    if (a.lfdNr != b.lfdNr) return a.lfdNr < b.lfdNr;
+    int c = a.kennzahl.compare(b.kennzahl);  // bytes, as unsigned characters
+    if (c != 0) return c < 0;
+    return a.index < b.index;
+}
+
+// Walks the entries in the order of the map; sees every overwrite, and entries added
+// behind its position. Owned by the case.
+class MemorySteuerFall::Iterator : public FeldIterator {
+public:
+    explicit Iterator(Eintraege& e) : eintraege(e), pos(e.begin()) { gueltig = pos != eintraege.end() ? 1 : 0; }
+    virtual ~Iterator() {}
+
+    virtual std::string getFeldKennung() {
+        zaehleAufruf("FeldIterator::getFeldKennung");
+        return gueltig ? std::string(pos->first.kennzahl) : std::string();
+    }
+    virtual FeldSchluessel getFeldSchluessel() {
+        zaehleAufruf("FeldIterator::getFeldSchluessel");
+        FeldSchluessel f;
+        if (gueltig) {
+            f.kontext = 0;
+            f.kennzahl = std::string(pos->first.kennzahl);
+            f.lfdNr = pos->first.lfdNr;
+            f.index = pos->first.index;
+        }
+        return f;
+    }
+    virtual std::string getWert() {
+        zaehleAufruf("FeldIterator::getWert");
+        return gueltig ? pos->second.wert : std::string();
+    }
+    virtual void weiter() {
+        zaehleAufruf("FeldIterator::weiter");
+        if (pos != eintraege.end()) ++pos;
+        gueltig = pos != eintraege.end() ? 1 : 0;
+    }
+
+private:
+    Eintraege& eintraege;
+    Eintraege::iterator pos;
+};
+
+MemorySteuerFall::MemorySteuerFall(long j, int f, long anzahlEuer, Kopfdaten const& k)
+    : VEMOErklSteuerFall(SteuerFallId(SteuerId(SteuerNummer(), k.id2, k.id3), Unterfallart(f),
+                                      Veranlagungszeitraum(static_cast<int>(j), "YYYY"))),
+      jahr(j),
+      fallart(f),
+      euer(anzahlEuer),
+      kopf(k) {
+    steuerFallId.steuerId.steuerNummer = k.steuernummer;
+}
+
+MemorySteuerFall::~MemorySteuerFall() {}
+
+MemorySteuerFall::Eintrag* MemorySteuerFall::finde(std::string_view kennzahl, long lfdNr,
+                                                   long index) const {
+    auto it = suche.find(Adresse{kennzahl, lfdNr, index});
+    return it == suche.end() ? nullptr : it->second;
+}
+
+MemorySteuerFall::Eintrag& MemorySteuerFall::schreibe(std::string const& kennzahl, long lfdNr,
+                                                      long index, std::string const& wert) {
+    InternerAufruf intern;
+    if (Eintrag* e = finde(kennzahl, lfdNr, index)) {
+        e->wert = wert;
+        e->zahlAktuell = false;
+        return *e;
+    }
+    std::string const& eigen = *schluessel.insert(kennzahl).first;
+    Adresse a{eigen, lfdNr, index};
+    Eintrag& e = eintraege[a];
+    e.wert = wert;
+    suche.emplace(a, &e);
+    return e;
+}
+
+void MemorySteuerFall::fuelleFeldWert(std::string const& kennzahl, long lfdNr, long index,
+                                      std::string const& wert) {
+    schreibe(kennzahl, lfdNr, index, wert);
+}
+
+std::vector<Schreibvorgang> const& MemorySteuerFall::getGeschrieben() const { return geschrieben; }
+void MemorySteuerFall::loescheGeschrieben() { geschrieben.clear(); }
+
+std::string const* MemorySteuerFall::findeWert(std::string const& kennzahl, long lfdNr,
+                                               long index) const {
+    Eintrag* e = finde(kennzahl, lfdNr, index);
+    return e ? &e->wert : nullptr;
+}
+
+std::size_t MemorySteuerFall::anzahlEintraege() const { return eintraege.size(); }
+long MemorySteuerFall::anzahlEuer() const { return euer; }
+Kopfdaten const& MemorySteuerFall::kopfdaten() const { return kopf; }
+
+bool MemorySteuerFall::setFeldWert(FeldSchluessel const& feld, std::string const& wert, bool) {
+    zaehleAufruf("VEMOSteuerFallBase::setFeldWert");
+    Schreibvorgang s;
+    s.kontext = feld.kontext;
+    s.kennzahl = feld.kennzahl;
+    s.lfdNr = feld.lfdNr;
+    s.index = feld.index;
+    s.wert = wert;
+    geschrieben.push_back(s);
+    schreibe(feld.kennzahl, feld.lfdNr, feld.index, wert);
+    return true;
+}
+
+std::string const& MemorySteuerFall::getFeldWert(bool*, std::string const& kennzahl, long lfdNr,
+                                                 long index) {
+    zaehleAufruf("VEMOSteuerFallBase::getFeldWert");
+    Eintrag* e = finde(kennzahl, lfdNr, index);
+    return e ? e->wert : leer;
+}
+
+VemoNumber const& MemorySteuerFall::getFeldZahl(bool*, std::string const& kennzahl, long lfdNr,
+                                                long index) {
+    zaehleAufruf("VEMOSteuerFallBase::getFeldZahl");
+    Eintrag* e = finde(kennzahl, lfdNr, index);
+    if (!e) return null;
+    if (!e->zahlAktuell) {
+        InternerAufruf intern;
+        e->zahl = VemoNumber(e->wert);  // throws when the text does not fit
+        e->zahlAktuell = true;
+    }
+    return e->zahl;
+}
+
+bool MemorySteuerFall::hatFeldWert(std::string const& kennzahl, long lfdNr, long index) {
+    zaehleAufruf("VEMOSteuerFallBase::hatFeldWert");
+    Eintrag* e = finde(kennzahl, lfdNr, index);
+    return e && !e->wert.empty();
+}
+
+bool MemorySteuerFall::isFeldVorhanden(int, std::string const& kennzahl, long lfdNr, long index) {
+    zaehleAufruf("VEMOSteuerFallBase::isFeldVorhanden");
+    return finde(kennzahl, lfdNr, index) != nullptr;
+}
+
+bool MemorySteuerFall::isFeldVorhanden(char const* kennzahl, long lfdNr, long index) {
+    zaehleAufruf("VEMOSteuerFallBase::isFeldVorhanden");
+    if (!kennzahl) return false;
+    return finde(std::string_view(kennzahl, std::strlen(kennzahl)), lfdNr, index) != nullptr;
+}
+
+namespace {
+
+bool isEuer(VordruckId const& id) {
+    InternerAufruf intern;
+    return id.getName() == "EUER";
+}
+
+}  // namespace
+
+bool MemorySteuerFall::isVordruckVorhanden(VordruckId const& id, long n) {
+    zaehleAufruf("VEMOSteuerFallBase::isVordruckVorhanden");
+    return isEuer(id) && n >= 1 && n <= euer;
+}
+
+long MemorySteuerFall::getAnzahlVordrucke(VordruckId const& id) {
+    zaehleAufruf("VEMOSteuerFallBase::getAnzahlVordrucke");
+    return isEuer(id) ? euer : 0;
+}
+
+FeldIterator* MemorySteuerFall::getFeldIterator() {
+    zaehleAufruf("VEMOSteuerFallBase::getFeldIterator");
+    iteratoren.push_back(std::make_unique<Iterator>(eintraege));
+    return iteratoren.back().get();
+}
+
+void MemorySteuerFall::setSteuerFallId(SteuerFallId const& id) {
+    zaehleAufruf("VEMOSteuerFallBase::setSteuerFallId");
+    steuerFallId = id;
+}
+
+bool MemorySteuerFall::datum(std::string const& text, VemoDate** d) const {
+    if (d) *d = nullptr;
+    if (text.empty() || !d) return false;
+    InternerAufruf intern;
+    *d = new VemoDate(text);  // the caller deletes it
+    return true;
+}
+
+std::string MemorySteuerFall::getVorsatzArt() {
+    zaehleAufruf("VEMOSteuerFallBase::getVorsatzArt");
+    return kopf.vorsatzArt;
+}
+
+DatenLieferant MemorySteuerFall::getDatenLieferant() {
+    zaehleAufruf("VEMOSteuerFallBase::getDatenLieferant");
+    DatenLieferant d;
+    d.text1 = kopf.lieferantText1;
+    d.text2 = kopf.lieferantText2;
+    d.text3 = kopf.lieferantText3;
+    d.text4 = kopf.lieferantText4;
+    return d;
+}
+
+bool MemorySteuerFall::getDatum1(VemoDate** d) {
+    zaehleAufruf("VEMOSteuerFallBase::getDatum1");
+    return datum(kopf.datum1, d);
+}
+
+bool MemorySteuerFall::getDatum2(VemoDate** d) {
+    zaehleAufruf("VEMOSteuerFallBase::getDatum2");
+    return datum(kopf.datum2, d);
+}
+
+#define KOPF_TEXT(methode, feld)                             \
+    std::string MemorySteuerFall::methode() {                \
+        zaehleAufruf("VEMOSteuerFallBase::" #methode);      \
+        return kopf.feld;                                    \
+    }
+
+KOPF_TEXT(getKopfText47, kopfText47)
+KOPF_TEXT(getKopfText48, kopfText48)
+KOPF_TEXT(getKopfText49, kopfText49)
+KOPF_TEXT(getKopfText51, kopfText51)
+KOPF_TEXT(getKopfText53, kopfText53)
+KOPF_TEXT(getArtText, artText)
+KOPF_TEXT(getKennzeichen, kennzeichen)
+KOPF_TEXT(getLangText, langText)
+KOPF_TEXT(getText80, text80)
+KOPF_TEXT(getText81, text81)
+KOPF_TEXT(getJaNein, jaNein)
+KOPF_TEXT(getOrdnungsText, ordnungsText)
+
+#undef KOPF_TEXT
+
+Unterfallart MemorySteuerFall::getUnterfallart() {
+    zaehleAufruf("VEMOSteuerFallBase::getUnterfallart");
+    return Unterfallart(fallart);
+}
+
+long MemorySteuerFall::getJahr() {
+    zaehleAufruf("VEMOSteuerFallBase::getJahr");
+    return jahr;
+}
+
+int MemorySteuerFall::getArtKennzahl() {
+    zaehleAufruf("VEMOSteuerFallBase::getArtKennzahl");
+    return kopf.artKennzahl;
+}
+
+}  // namespace host
+}  // namespace vemo

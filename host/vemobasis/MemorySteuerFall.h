@@ -1,0 +1,157 @@
+// An in-memory declaration case of the stand-in host.
+//
+// Holds any field key at any form and row. An occurrence without entry reads as the empty
+// text and the number zero; an entry may hold the empty text. Nothing removes an entry.
+// The number of "EUER" forms is fixed when the case is built; writing does not change it.
+//
+// Tests and vemo-host fill the case with fuelleFeldWert, which is not recorded. Every
+// setFeldWert (the plug-in's writes) is recorded in order and can be read with
+// getGeschrieben. The host owns the case; the iterators it hands out are owned by it too.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "vemo/export.h"
+#include "vemo/steuerfall.h"
+
+namespace vemo {
+namespace host {
+
+// The header of a case as the case file names it. Texts default to empty.
+struct VEMO_API Kopfdaten {
+    std::string vorsatzArt = "1";
+    std::string kennzeichen;
+    std::string steuernummer;
+    std::string id2;
+    std::string id3;
+    std::string ordnungsText;
+    std::string text80;
+    std::string text81;
+    std::string langText;
+    int artKennzahl = 0;
+    std::string artText;
+    std::string jaNein;
+    // Not named by the case file; empty by default.
+    std::string kopfText47, kopfText48, kopfText49, kopfText51, kopfText53;
+    std::string lieferantText1, lieferantText2, lieferantText3, lieferantText4;
+    // "DD.MM.YYYY" (optionally " HH:MM:SS"); empty: the case has no such date.
+    std::string datum1;
+    std::string datum2;
+};
+
+// One setFeldWert of a run, as the plug-in passed it.
+struct VEMO_API Schreibvorgang {
+    int kontext = 0;
+    std::string kennzahl;
+    long lfdNr = 0;   // form
+    long index = 0;   // row
+    std::string wert;
+};
+
+class VEMO_API MemorySteuerFall : public vemo::data::VEMOErklSteuerFall {
+public:
+    // Identity: SteuerId(steuernummer, id2, id3), Unterfallart(fallart),
+    // Veranlagungszeitraum(jahr, "YYYY").
+    MemorySteuerFall(long jahr, int fallart, long anzahlEuer, Kopfdaten const& kopf = Kopfdaten());
+    virtual ~MemorySteuerFall();
+    MemorySteuerFall(MemorySteuerFall const&) = delete;
+    MemorySteuerFall& operator=(MemorySteuerFall const&) = delete;
+
+    // Filling by the host or a test: creates or overwrites, not recorded, not counted.
+    void fuelleFeldWert(std::string const& kennzahl, long lfdNr, long index,
+                        std::string const& wert);
+    // Every setFeldWert since construction (or the last loescheGeschrieben), in order.
+    std::vector<Schreibvorgang> const& getGeschrieben() const;
+    void loescheGeschrieben();
+    // Reading by the host: not counted. Null when the occurrence has no entry.
+    std::string const* findeWert(std::string const& kennzahl, long lfdNr, long index) const;
+    std::size_t anzahlEintraege() const;
+    long anzahlEuer() const;
+    Kopfdaten const& kopfdaten() const;
+
+    // The tax case as the plug-in sees it; each call is counted.
+    virtual bool setFeldWert(FeldSchluessel const& feld, std::string const& wert, bool b);
+    virtual std::string const& getFeldWert(bool* flag, std::string const& kennzahl, long lfdNr,
+                                           long index);
+    virtual VemoNumber const& getFeldZahl(bool* flag, std::string const& kennzahl, long lfdNr,
+                                          long index);
+    virtual bool hatFeldWert(std::string const& kennzahl, long lfdNr, long index);
+    virtual bool isFeldVorhanden(int kontext, std::string const& kennzahl, long lfdNr,
+                                 long index);
+    virtual bool isFeldVorhanden(char const* kennzahl, long lfdNr, long index);
+    virtual bool isVordruckVorhanden(VordruckId const& id, long n);
+    virtual long getAnzahlVordrucke(VordruckId const& id);
+    virtual FeldIterator* getFeldIterator();
+    virtual void setSteuerFallId(SteuerFallId const& id);
+
+    virtual std::string getVorsatzArt();
+    virtual DatenLieferant getDatenLieferant();
+    virtual bool getDatum1(VemoDate** datum);
+    virtual bool getDatum2(VemoDate** datum);
+    virtual std::string getKopfText47();
+    virtual std::string getKopfText48();
+    virtual std::string getKopfText49();
+    virtual Unterfallart getUnterfallart();
+    virtual std::string getKopfText51();
+    virtual long getJahr();
+    virtual std::string getKopfText53();
+    virtual int getArtKennzahl();
+    virtual std::string getArtText();
+    virtual std::string getKennzeichen();
+    virtual std::string getLangText();
+    virtual std::string getText80();
+    virtual std::string getText81();
+    virtual std::string getJaNein();
+    virtual std::string getOrdnungsText();
+
+    // Address of one occurrence. The key text is a view: on the caller's text for a
+    // look-up, on the case's own copy (see schluessel) for a stored entry.
+    struct Adresse {
+        std::string_view kennzahl;
+        long lfdNr;
+        long index;
+    };
+    struct AdresseHash {
+        std::size_t operator()(Adresse const& a) const noexcept;
+    };
+    struct AdresseGleich {
+        bool operator()(Adresse const& a, Adresse const& b) const noexcept;
+    };
+    // Order of the iterator: form, then key (bytes), then row.
+    struct AdresseOrdnung {
+        bool operator()(Adresse const& a, Adresse const& b) const noexcept;
+    };
+    struct Eintrag {
+        std::string wert;
+        VemoNumber zahl;          // the value as a number, once read
+        bool zahlAktuell = false; // zahl belongs to the current wert
+    };
+    typedef std::map<Adresse, Eintrag, AdresseOrdnung> Eintraege;
+
+private:
+    class Iterator;
+    Eintrag* finde(std::string_view kennzahl, long lfdNr, long index) const;
+    Eintrag& schreibe(std::string const& kennzahl, long lfdNr, long index,
+                      std::string const& wert);
+    bool datum(std::string const& text, VemoDate** datum) const;
+
+    long jahr;
+    int fallart;
+    long euer;
+    Kopfdaten kopf;
+    std::unordered_set<std::string> schluessel;  // owns the key texts the addresses view
+    Eintraege eintraege;                          // nodes never move
+    std::unordered_map<Adresse, Eintrag*, AdresseHash, AdresseGleich> suche;
+    std::vector<Schreibvorgang> geschrieben;
+    std::vector<std::unique_ptr<FeldIterator> > iteratoren;
+    VemoNumber null;
+};
+
+}  // namespace host
+}  // namespace vemo

@@ -1,0 +1,146 @@
+// Text helpers of the stand-in host for its own use.
+#include "vemoutil/HostText.h"
+
+#include <cstdio>
+#include <limits>
+
+namespace vemo {
+namespace host {
+
+namespace {
+
+void haengeUtf8An(std::string& aus, unsigned char c) {
+    if (c < 0x80) {
+        aus += static_cast<char>(c);
+    } else {
+        aus += static_cast<char>(0xC0 | (c >> 6));
+        aus += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Appends the escape of a control character; false when c is none.
+bool haengeEscapeAn(std::string& aus, unsigned char c, bool latin1) {
+    static char const ziffern[] = "0123456789abcdef";
+    switch (c) {
+    case '\t': aus += "\\t"; return true;
+    case '\n': aus += "\\n"; return true;
+    case '\r': aus += "\\r"; return true;
+    case '\\': aus += "\\\\"; return true;
+    default: break;
+    }
+    if (c < 0x20 || c == 0x7F || (latin1 && c >= 0x80 && c <= 0x9F)) {
+        aus += "\\x";
+        aus += ziffern[c >> 4];
+        aus += ziffern[c & 0x0F];
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string latin1NachUtf8(std::string_view text) {
+    std::string aus;
+    aus.reserve(text.size() + text.size() / 4);
+    for (char z : text) haengeUtf8An(aus, static_cast<unsigned char>(z));
+    return aus;
+}
+
+std::string latin1NachUtf8Escaped(std::string_view text) {
+    std::string aus;
+    aus.reserve(text.size() + text.size() / 4);
+    for (char z : text) {
+        unsigned char c = static_cast<unsigned char>(z);
+        if (!haengeEscapeAn(aus, c, true)) haengeUtf8An(aus, c);
+    }
+    return aus;
+}
+
+std::string utf8Escaped(std::string_view text) {
+    std::string aus;
+    aus.reserve(text.size());
+    for (char z : text) {
+        if (!haengeEscapeAn(aus, static_cast<unsigned char>(z), false)) aus += z;
+    }
+    return aus;
+}
+
+void schreibeStderrZeile(std::string const& zeile) {
+    std::string z = zeile;
+    z += '\n';
+    std::fwrite(z.data(), 1, z.size(), stderr);
+    std::fflush(stderr);
+}
+
+namespace text {
+
+long long leseGanzzahl(std::string_view text, long long min, long long max) {
+    std::size_t i = 0;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negativ = text[i] == '-';
+        ++i;
+    }
+    // Accumulated as a non-positive number so that the lowest value fits too.
+    long long wert = 0;
+    bool satt = false;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (satt) continue;
+        int d = text[i] - '0';
+        if (wert < (std::numeric_limits<long long>::min() + d) / 10) {
+            satt = true;
+            wert = std::numeric_limits<long long>::min();
+            continue;
+        }
+        wert = wert * 10 - d;
+    }
+    if (negativ) {
+        if (satt || wert < min) return min;
+        return wert;
+    }
+    if (satt || wert < -max) return max;
+    return -wert;
+}
+
+bool nurZiffern(std::string_view text) {
+    if (text.empty()) return false;
+    for (char z : text) {
+        if (z < '0' || z > '9') return false;
+    }
+    return true;
+}
+
+std::string latin1Klein(std::string_view text) {
+    std::string aus(text);
+    for (char& z : aus) {
+        unsigned char c = static_cast<unsigned char>(z);
+        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
+            z = static_cast<char>(c + 0x20);
+        }
+    }
+    return aus;
+}
+
+std::string latin1Gross(std::string_view text) {
+    std::string aus(text);
+    for (char& z : aus) {
+        unsigned char c = static_cast<unsigned char>(z);
+        if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) {
+            z = static_cast<char>(c - 0x20);
+        }
+    }
+    return aus;
+}
+
+std::string mitNullenVorn(std::string_view text, int n) {
+    std::string aus;
+    if (n > 0 && text.size() < static_cast<std::size_t>(n)) {
+        aus.assign(static_cast<std::size_t>(n) - text.size(), '0');
+    }
+    aus += text;
+    return aus;
+}
+
+}  // namespace text
+}  // namespace host
+}  // namespace vemo

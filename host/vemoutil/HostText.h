@@ -1,0 +1,37 @@
+// Text helpers of the stand-in host for its own use. None of them is counted as a call of
+// the plug-in, none depends on the locale. Texts are Latin-1 unless said otherwise.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "vemo/export.h"
+
+namespace vemo {
+namespace host {
+
+// Latin-1 to UTF-8, byte for byte.
+VEMO_API std::string latin1NachUtf8(std::string_view text);
+// Latin-1 to UTF-8 with control characters escaped: "\t", "\n", "\r", "\\" for a
+// backslash, "\xNN" for every other byte below 0x20, 0x7f and 0x80 to 0x9f.
+VEMO_API std::string latin1NachUtf8Escaped(std::string_view text);
+// The same escaping on a text that is already UTF-8 (file names): only bytes below 0x20,
+// 0x7f and the backslash are escaped.
+VEMO_API std::string utf8Escaped(std::string_view text);
+
+// One line on standard error: the fields joined by tabs, each already in its final form,
+// and a line feed, written with one call.
+VEMO_API void schreibeStderrZeile(std::string const& zeile);
+
+namespace text {
+
+// The bodies of the public utilities, without counting.
+VEMO_API long long leseGanzzahl(std::string_view text, long long min, long long max);
+VEMO_API bool nurZiffern(std::string_view text);  // not empty, digits only
+VEMO_API std::string latin1Klein(std::string_view text);
+VEMO_API std::string latin1Gross(std::string_view text);
+VEMO_API std::string mitNullenVorn(std::string_view text, int n);
+
+}  // namespace text
+}  // namespace host
+}  // namespace vemo

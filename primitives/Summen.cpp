@@ -1,0 +1,371 @@
+// Sums over lists of fields and the comparisons within fixed tolerances.
+#include "primitives/Summen.h"
+
+#include <climits>
+#include <cstdio>
+
+#include "primitives/Zeilen.h"
+#include "vemo/util.h"
+
+using vemo::vemoutil::double2String;
+using vemo::vemoutil::string2Double;
+using vemo::vemoutil::string2Int64;
+
+namespace pruvo {
+
+namespace {
+
+// The tolerances of the double comparisons. The lower bound adds the stored negative
+// constant to the reference, the upper bound the constant itself; both tests are strict.
+double const toleranzCent = 0.001;
+double const toleranzCentNegativ = -0.001;
+double const toleranz2 = 2.01;
+double const toleranz2Negativ = -2.01;
+double const toleranz5 = 5.01;
+double const toleranz5Negativ = -5.01;
+
+inline bool innerhalb(double a, double b, double negativ, double positiv) {
+    double const unten = b + negativ;
+    if (!(unten < a)) return false;
+    double const oben = b + positiv;
+    return a < oben;
+}
+
+// Value of an occurrence already known to have an entry: 0 for an empty text.
+inline double doubleAusEintrag(std::string const& feld, std::string const& zeile,
+                               std::string const& vordruck) {
+    std::string const& text = getWertRef(feld, zeile, vordruck);
+    return text.empty() ? 0.0 : string2Double(text);
+}
+
+inline long long int64AusEintrag(std::string const& feld, std::string const& zeile,
+                                 std::string const& vordruck) {
+    std::string const& text = getWertRef(feld, zeile, vordruck);
+    return text.empty() ? 0 : string2Int64(text);
+}
+
+}  // namespace
+
+// --- conditional and plain sums --------------------------------------------------------
+
+double summeWennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele,
+                          FeldListe const& quellen, std::string const& zeileQuellen,
+                          SteuerIdSatz* satz, std::string const& jahr,
+                          std::string const& vordruck) {
+    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
+                                  vordruck))
+        return 0.0;
+    return summe(quellen, zeileQuellen, satz, jahr, vordruck);
+}
+
+double summeWennSummeVorhanden(FeldListe const& summen, std::string const& zeileSummen,
+                               FeldListe const& summanden, std::string const& zeileSummanden,
+                               SteuerIdSatz* satz, std::string const& jahr,
+                               std::string const& vordruck) {
+    if (!summeUndSummandVorhanden(summen, zeileSummen, summanden, zeileSummanden, satz, jahr,
+                                  vordruck))
+        return 0.0;
+    return summe(summanden, zeileSummanden, satz, jahr, vordruck);
+}
+
+double summe(FeldListe const& liste, std::string const& zeile, SteuerIdSatz* satz,
+             std::string const& jahr, std::string const& vordruck) {
+    double ergebnis = 0.0;
+    for (std::string const& feld : liste) {
+        ergebnis = ergebnis + getWertDouble(satz, jahr, feld, zeile, vordruck);
+    }
+    return ergebnis;
+}
+
+double differenzWennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele,
+                              FeldListe const& quellen, std::string const& zeileQuellen,
+                              SteuerIdSatz* satz, std::string const& jahr,
+                              std::string const& vordruck) {
+    // The condition fails for an empty source list, so a first source exists below.
+    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
+                                  vordruck))
+        return 0.0;
+    auto it = quellen.begin();
+    double ergebnis = getWertDouble(satz, jahr, *it, zeileQuellen, vordruck);
+    for (++it; it != quellen.end(); ++it) {
+        ergebnis = ergebnis - getWertDouble(satz, jahr, *it, zeileQuellen, vordruck);
+    }
+    return ergebnis;
+}
+
+long long summeWennZieleLeerInt64(FeldListe const& ziele, std::string const& zeileZiele,
+                                  FeldListe const& quellen, std::string const& zeileQuellen,
+                                  SteuerIdSatz* satz, std::string const& jahr,
+                                  std::string const& vordruck) {
+    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
+                                  vordruck))
+        return 0;
+    long long ergebnis = 0;
+    for (std::string const& feld : quellen) {
+        ergebnis = ergebnis + getWertInt64(satz, jahr, feld, zeileQuellen, vordruck);
+    }
+    return ergebnis;
+}
+
+long long differenzWennZieleLeerInt64(FeldListe const& ziele, std::string const& zeileZiele,
+                                      FeldListe const& quellen,
+                                      std::string const& zeileQuellen, SteuerIdSatz* satz,
+                                      std::string const& jahr, std::string const& vordruck) {
+    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
+                                  vordruck))
+        return 0;
+    auto it = quellen.begin();
+    long long ergebnis = getWertInt64(satz, jahr, *it, zeileQuellen, vordruck);
+    for (++it; it != quellen.end(); ++it) {
+        ergebnis = ergebnis - getWertInt64(satz, jahr, *it, zeileQuellen, vordruck);
+    }
+    return ergebnis;
+}
+
+double summeMalFeldWennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele,
+                                 FeldListe const& quellen, std::string const& zeileQuellen,
+                                 std::string const& faktorFeld, SteuerIdSatz* satz,
+                                 std::string const& jahr, std::string const& vordruck) {
+    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
+                                  vordruck))
+        return 0.0;
+    double ergebnis = 0.0;
+    for (std::string const& feld : quellen) {
+        double const faktor = getWertDouble(satz, jahr, faktorFeld, zeileQuellen, vordruck);
+        ergebnis = ergebnis + faktor * getWertDouble(satz, jahr, feld, zeileQuellen, vordruck);
+    }
+    return ergebnis;
+}
+
+double summeMalFaktorWennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele,
+                                   FeldListe const& quellen, std::string const& zeileQuellen,
+                                   double const& faktor, SteuerIdSatz* satz,
+                                   std::string const& jahr, std::string const& vordruck) {
+    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
+                                  vordruck))
+        return 0.0;
+    double ergebnis = 0.0;
+    for (std::string const& feld : quellen) {
+        ergebnis = ergebnis + faktor * getWertDouble(satz, jahr, feld, zeileQuellen, vordruck);
+    }
+    return ergebnis;
+}
+
+double gewichteteSummeWennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele,
+                                    FeldListe const& quellen, std::string const& zeileQuellen,
+                                    std::list<double> const& faktoren, SteuerIdSatz* satz,
+                                    std::string const& jahr, std::string const& vordruck) {
+    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
+                                  vordruck))
+        return 0.0;
+    double ergebnis = 0.0;
+    auto faktor = faktoren.begin();
+    for (std::string const& feld : quellen) {
+        double f = 1.0;
+        if (faktor != faktoren.end()) f = *faktor++;
+        ergebnis = ergebnis + getWertDouble(satz, jahr, feld, zeileQuellen, vordruck) * f;
+    }
+    return ergebnis;
+}
+
+long long gewichteteSummeWennZieleLeerInt64(FeldListe const& ziele,
+                                            std::string const& zeileZiele,
+                                            FeldListe const& quellen,
+                                            std::string const& zeileQuellen,
+                                            std::list<int> const& faktoren, SteuerIdSatz* satz,
+                                            std::string const& jahr,
+                                            std::string const& vordruck) {
+    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
+                                  vordruck))
+        return 0;
+    long long ergebnis = 0;
+    auto faktor = faktoren.begin();
+    for (std::string const& feld : quellen) {
+        long long f = 1;
+        if (faktor != faktoren.end()) f = *faktor++;
+        ergebnis = ergebnis + getWertInt64(satz, jahr, feld, zeileQuellen, vordruck) * f;
+    }
+    return ergebnis;
+}
+
+long long gewichteteFeldSummeWennZieleLeerInt64(
+    FeldListe const& ziele, std::string const& zeileZiele, FeldListe const& quellen,
+    std::string const& zeileQuellen, FeldListe const& faktorFelder,
+    std::string const& zeileFaktoren, SteuerIdSatz* satz, std::string const& jahr,
+    std::string const& vordruck) {
+    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
+                                  vordruck))
+        return 0;
+    long long ergebnis = 0;
+    auto faktorFeld = faktorFelder.begin();
+    for (std::string const& feld : quellen) {
+        long long const wert = getWertInt64(satz, jahr, feld, zeileQuellen, vordruck);
+        long long f = 1;
+        if (faktorFeld != faktorFelder.end())
+            f = getWertInt64(satz, jahr, *faktorFeld++, zeileFaktoren, vordruck);
+        ergebnis = ergebnis + wert * f;
+    }
+    return ergebnis;
+}
+
+double gewichteteFeldSummeWennZieleLeer(int, FeldListe const& ziele, FeldListe const& quellen,
+                                        FeldListe const& faktorFelder, std::string const& zeile,
+                                        SteuerIdSatz* satz, std::string const& jahr,
+                                        std::string const& vordruck) {
+    if (!zieleLeerQuelleVorhanden(ziele, zeile, quellen, zeile, satz, jahr, vordruck))
+        return 0.0;
+    double ergebnis = 0.0;
+    auto faktorFeld = faktorFelder.begin();
+    for (std::string const& feld : quellen) {
+        double const wert = getWertDouble(satz, jahr, feld, zeile, vordruck);
+        // One factor key per source; a source beyond them is weighted 1.
+        double f = 1.0;
+        if (faktorFeld != faktorFelder.end())
+            f = getWertDouble(satz, jahr, *faktorFeld++, zeile, vordruck);
+        ergebnis = ergebnis + wert * f;
+    }
+    return ergebnis;
+}
+
+double summeListe(FeldListe const& liste, SteuerIdSatz* satz, std::string const& jahr,
+                  std::string const& zeile, std::string const& vordruck) {
+    return summe(liste, zeile, satz, jahr, vordruck);
+}
+
+long long summeInt64(FeldListe const& liste, SteuerIdSatz*, std::string const&,
+                     std::string const& zeile, std::string const& vordruck) {
+    long long ergebnis = 0;
+    for (std::string const& feld : liste) {
+        if (isWertVorhanden(feld, zeile, vordruck))
+            ergebnis = ergebnis + int64AusEintrag(feld, zeile, vordruck);
+    }
+    return ergebnis;
+}
+
+double spaltensumme(SteuerIdSatz*, std::string const& feld, std::string const&, int von,
+                    int bis, std::string const& vordruck) {
+    double ergebnis = 0.0;
+    for (int zeile = von; zeile <= bis; ++zeile) {
+        std::string const text = zeilenTextAusZahl(zeile);
+        if (isWertVorhanden(feld, text, vordruck))
+            ergebnis = ergebnis + doubleAusEintrag(feld, text, vordruck);
+    }
+    return ergebnis;
+}
+
+long long spaltensummeInt64(SteuerIdSatz*, std::string const& feld, std::string const&,
+                            int von, int bis, std::string const& vordruck) {
+    long long ergebnis = 0;
+    for (int zeile = von; zeile <= bis; ++zeile) {
+        std::string const text = zeilenTextAusZahl(zeile);
+        if (isWertVorhanden(feld, text, vordruck))
+            ergebnis = ergebnis + int64AusEintrag(feld, text, vordruck);
+    }
+    return ergebnis;
+}
+
+double getWertDoubleNr(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
+                       unsigned long vordruck, unsigned long zeile) {
+    char zeileText[24];
+    char vordruckText[24];
+    std::snprintf(zeileText, sizeof zeileText, "%02lu", zeile);
+    std::snprintf(vordruckText, sizeof vordruckText, "%05lu", vordruck);
+    return getWertDouble(satz, jahr, feld, zeileText, vordruckText);
+}
+
+bool pruefeSpaltensumme(SteuerFallFeldWerte* fall, SteuerIdSatz*, std::string const&,
+                        std::string const& summeFeld, std::string const& summandFeld,
+                        long vordruck, int n) {
+    if (n == 0) return true;
+    if (!fall->hatFeldWert(summeFeld, vordruck, 1)) return true;
+    // Amounts are compared exactly, so they are added as exact decimals.
+    bool gefunden = false;
+    VemoNumber summanden;
+    bool flag = false;
+    for (long zeile = 1; zeile <= n; ++zeile) {
+        if (!fall->hatFeldWert(summandFeld, vordruck, zeile)) continue;
+        gefunden = true;
+        summanden += fall->getFeldZahl(&flag, summandFeld, vordruck, zeile);
+    }
+    if (!gefunden) return true;
+    VemoNumber const summe(fall->getFeldZahl(&flag, summeFeld, vordruck, 1));
+    return summe == summanden;
+}
+
+// --- tolerance comparisons -------------------------------------------------------------
+
+bool isGleich(double a, double b) { return innerhalb(a, b, toleranzCentNegativ, toleranzCent); }
+
+bool isGleichMax2(double a, double b) { return innerhalb(a, b, toleranz2Negativ, toleranz2); }
+
+bool isGleichMax5(double a, double b) { return innerhalb(a, b, toleranz5Negativ, toleranz5); }
+
+bool isGleichAufCent(VemoNumber& a, VemoNumber const& b) {
+    VemoNumber const toleranz("0,02");
+    a = VemoNumber(a.toString(2, false, 0));
+    VemoNumber const unten = b - toleranz;
+    bool const ueberUnten = unten < a;
+    VemoNumber const oben = b + toleranz;
+    bool const unterOben = oben > a;
+    return ueberUnten && unterOben;
+}
+
+bool isGleichGerundet(VemoNumber const& a, VemoNumber const& b) {
+    VemoNumber const weg(a.toString(0, true, 2));
+    VemoNumber const hin(a.toString(0, true, 1));
+    return b == weg || b == hin;
+}
+
+bool isGleichUnter6Zahl(VemoNumber const& a, VemoNumber const& b) {
+    VemoNumber const sechs(6LL);
+    return b - sechs < a && b + sechs > a;
+}
+
+namespace {
+// |a - b| without overflow at the ends of the 64-bit range.
+inline unsigned long long abstand(long long a, long long b) {
+    return a > b ? static_cast<unsigned long long>(a) - static_cast<unsigned long long>(b)
+                 : static_cast<unsigned long long>(b) - static_cast<unsigned long long>(a);
+}
+}  // namespace
+
+bool isGleichMax5Int64(long long a, long long b) { return abstand(a, b) <= 5; }
+
+bool isGleichMax2Int64(long long a, long long b) { return abstand(a, b) <= 2; }
+
+// --- derived-value transfers -----------------------------------------------------------
+
+namespace {
+void schreibeAnteil(double x, std::string const& ziel, std::string const& zeile,
+                    SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck) {
+    // Only a positive share is transferred; 0, a negative or not-a-number writes nothing.
+    if (!(x > 0.0)) return;
+    setzeWert(satz, jahr, ziel, zeile, vordruck, "N", "R", double2String(x, 2));
+}
+}  // namespace
+
+void berechneAnteil(std::string const& ziel, std::string const& quelle,
+                    std::string const& abzug, std::string const& faktorFeld, double faktor,
+                    std::string const& zeile, SteuerIdSatz* satz, std::string const& jahr,
+                    std::string const& vordruck) {
+    if (!zielLeerQuelleVorhanden(ziel, zeile, quelle, zeile, satz, jahr, vordruck)) return;
+    double const q = getWertDouble(satz, jahr, quelle, zeile, vordruck);
+    double const a = getWertDouble(satz, jahr, abzug, zeile, vordruck);
+    double const f = getWertDouble(satz, jahr, faktorFeld, zeile, vordruck);
+    schreibeAnteil((q - a) * f * faktor, ziel, zeile, satz, jahr, vordruck);
+}
+
+void berechneAnteilZweiAbzuege(std::string const& ziel, std::string const& quelle,
+                               std::string const& abzug1, std::string const& faktorFeld,
+                               std::string const& abzug2, double faktor,
+                               std::string const& zeile, SteuerIdSatz* satz,
+                               std::string const& jahr, std::string const& vordruck) {
+    if (!zielLeerQuelleVorhanden(ziel, zeile, quelle, zeile, satz, jahr, vordruck)) return;
+    double const q = getWertDouble(satz, jahr, quelle, zeile, vordruck);
+    double const a1 = getWertDouble(satz, jahr, abzug1, zeile, vordruck);
+    double const a2 = getWertDouble(satz, jahr, abzug2, zeile, vordruck);
+    double const f = getWertDouble(satz, jahr, faktorFeld, zeile, vordruck);
+    schreibeAnteil((q - a1 - a2) * f * faktor, ziel, zeile, satz, jahr, vordruck);
+}
+
+}  // namespace pruvo

@@ -1,0 +1,173 @@
+// Sum checks: a total field in row 01 against the sum of other fields over one row or
+// the rows 1 to 99, with the tolerance and the result id of the year.
+#include "primitives/SummenChecks.h"
+
+#include "primitives/Zeilen.h"
+#include "vemo/util.h"
+
+using vemo::vemoutil::string2Int;
+
+namespace pruvo {
+
+namespace {
+
+std::string const ersteZeile("01");
+
+// Compares the total at row 01 with the computed sum. 2005 and 2006: within 2.01 with the
+// old id (not at all when it is 0); from 2007: within 0.001 with the new id. On a finding
+// the flag is set first, then the total is reported at row 01 of the form.
+void vergleiche(int j, double berechnet, std::string const& summeFeld, SteuerIdSatz* satz,
+                std::string const& jahr, std::string const& vordruck, int* fehler,
+                long alteErgebnisId, long neueErgebnisId, bool einzelfeld) {
+    long ergebnisId = 0;
+    bool gleich = true;
+    if ((j == 2005 || j == 2006) && alteErgebnisId != 0) {
+        double const stand = getWertDouble(satz, jahr, summeFeld, ersteZeile, vordruck);
+        gleich = isGleichMax2(stand, berechnet);
+        ergebnisId = alteErgebnisId;
+    } else if (j >= 2007) {
+        double const stand = getWertDouble(satz, jahr, summeFeld, ersteZeile, vordruck);
+        gleich = isGleich(stand, berechnet);
+        ergebnisId = neueErgebnisId;
+    }
+    if (gleich) return;
+    *fehler = 1;
+    if (einzelfeld)
+        meldeFehlerEinzelfeld(satz, jahr, summeFeld, ersteZeile, vordruck, ergebnisId, 0);
+    else
+        meldeFehler(satz, jahr, summeFeld, ersteZeile, vordruck, ergebnisId, 0);
+}
+
+inline int letzteZeile(bool alleZeilen) { return alleZeilen ? 99 : 1; }
+
+}  // namespace
+
+void checkSumme(FeldListe const& summanden, std::string const& summeFeld, SteuerIdSatz* satz,
+                std::string const& jahr, std::string const& vordruck, int* fehler,
+                long alteErgebnisId, long neueErgebnisId, bool alleZeilen) {
+    FeldListe const summe{summeFeld};
+    double berechnet = 0.0;
+    bool gezaehlt = false;
+    int const j = string2Int(jahr);
+    int const bis = letzteZeile(alleZeilen);
+    for (int r = 1; r <= bis; ++r) {
+        std::string const& zeile = zeilenText(r);
+        if (summeUndSummandVorhanden(summe, ersteZeile, summanden, zeile, satz, jahr,
+                                     vordruck)) {
+            berechnet = berechnet + summeWennSummeVorhanden(summe, ersteZeile, summanden, zeile,
+                                                            satz, jahr, vordruck);
+            gezaehlt = true;
+        }
+    }
+    if (!gezaehlt) return;
+    vergleiche(j, berechnet, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
+               neueErgebnisId, false);
+}
+
+void checkSummeMitAbzug(FeldListe const& plus, FeldListe const& minus,
+                        std::string const& summeFeld, SteuerIdSatz* satz,
+                        std::string const& jahr, std::string const& vordruck, int* fehler,
+                        long alteErgebnisId, long neueErgebnisId, bool alleZeilen) {
+    FeldListe const summe{summeFeld};
+    double plusSumme = 0.0;
+    double minusSumme = 0.0;
+    bool gezaehlt = false;
+    int const j = string2Int(jahr);
+    int const bis = letzteZeile(alleZeilen);
+    for (int r = 1; r <= bis; ++r) {
+        std::string const& zeile = zeilenText(r);
+        if (summeUndSummandVorhanden(summe, ersteZeile, plus, zeile, satz, jahr, vordruck)) {
+            plusSumme = plusSumme + summeWennSummeVorhanden(summe, ersteZeile, plus, zeile, satz,
+                                                            jahr, vordruck);
+            gezaehlt = true;
+        }
+        if (summeUndSummandVorhanden(summe, ersteZeile, minus, zeile, satz, jahr, vordruck)) {
+            minusSumme = minusSumme + summeWennSummeVorhanden(summe, ersteZeile, minus, zeile,
+                                                              satz, jahr, vordruck);
+            gezaehlt = true;
+        }
+    }
+    if (!gezaehlt) return;
+    vergleiche(j, plusSumme - minusSumme, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
+               neueErgebnisId, false);
+}
+
+void checkSummeEinzelfeld(FeldListe const& summanden, std::string const& summeFeld,
+                          SteuerIdSatz* satz, std::string const& jahr,
+                          std::string const& vordruck, int* fehler, long alteErgebnisId,
+                          long neueErgebnisId, bool alleZeilen) {
+    FeldListe const summeListe{summeFeld};
+    double berechnet = 0.0;
+    bool gezaehlt = false;
+    int const j = string2Int(jahr);
+    int const bis = letzteZeile(alleZeilen);
+    for (int r = 1; r <= bis; ++r) {
+        std::string const& zeile = zeilenText(r);
+        if (summeOderSummandVorhanden(summeListe, ersteZeile, summanden, zeile, satz, jahr,
+                                      vordruck)) {
+            berechnet = berechnet + summe(summanden, zeile, satz, jahr, vordruck);
+            gezaehlt = true;
+        }
+    }
+    if (!gezaehlt) return;
+    vergleiche(j, berechnet, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
+               neueErgebnisId, true);
+}
+
+void checkSummeMitAbzugEinzelfeld(FeldListe const& plus, FeldListe const& minus,
+                                  std::string const& summeFeld, SteuerIdSatz* satz,
+                                  std::string const& jahr, std::string const& vordruck,
+                                  int* fehler, long alteErgebnisId, long neueErgebnisId,
+                                  bool alleZeilen) {
+    FeldListe const summeListe{summeFeld};
+    double plusSumme = 0.0;
+    double minusSumme = 0.0;
+    int const j = string2Int(jahr);
+    int const bis = letzteZeile(alleZeilen);
+    for (int r = 1; r <= bis; ++r) {
+        std::string const& zeile = zeilenText(r);
+        if (summeOderSummandVorhanden(summeListe, ersteZeile, plus, zeile, satz, jahr,
+                                      vordruck))
+            plusSumme = plusSumme + summe(plus, zeile, satz, jahr, vordruck);
+        if (summeOderSummandVorhanden(summeListe, ersteZeile, minus, zeile, satz, jahr,
+                                      vordruck))
+            minusSumme = minusSumme + summe(minus, zeile, satz, jahr, vordruck);
+    }
+    // Compared even when no row counted: then both sums are 0.0 and the total is absent.
+    vergleiche(j, plusSumme - minusSumme, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
+               neueErgebnisId, true);
+}
+
+void checkSummeSpalte(std::string const& summandFeld, std::string const& summeFeld,
+                      SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck,
+                      int* fehler, long alteErgebnisId, long neueErgebnisId, bool alleZeilen) {
+    FeldListe const summanden{summandFeld};
+    checkSumme(summanden, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
+               neueErgebnisId, alleZeilen);
+}
+
+void checkSummeAb2007(FeldListe const& summanden, std::string const& summeFeld,
+                      SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck,
+                      int* fehler, long neueErgebnisId, bool alleZeilen) {
+    checkSumme(summanden, summeFeld, satz, jahr, vordruck, fehler, 0, neueErgebnisId,
+               alleZeilen);
+}
+
+void checkSummeMitAbzugAb2007(FeldListe const& plus, FeldListe const& minus,
+                              std::string const& summeFeld, SteuerIdSatz* satz,
+                              std::string const& jahr, std::string const& vordruck,
+                              int* fehler, long neueErgebnisId, bool alleZeilen) {
+    checkSummeMitAbzugEinzelfeld(plus, minus, summeFeld, satz, jahr, vordruck, fehler, 0,
+                                 neueErgebnisId, alleZeilen);
+}
+
+void checkSummeEinFeldAb2007(std::string const& summandFeld, std::string const& summeFeld,
+                             SteuerIdSatz* satz, std::string const& jahr,
+                             std::string const& vordruck, int* fehler, long neueErgebnisId,
+                             bool alleZeilen) {
+    FeldListe const summanden{summandFeld};
+    checkSumme(summanden, summeFeld, satz, jahr, vordruck, fehler, 0, neueErgebnisId,
+               alleZeilen);
+}
+
+}  // namespace pruvo

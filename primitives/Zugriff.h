@@ -1,0 +1,84 @@
+// The bottom layer of the check primitives: the tax case and the result collector of the
+// run under way, the two reads every presence test and value getter rests on, the two
+// report operations and the value setters.
+//
+// Calling convention of every primitive that addresses a field by texts: key record,
+// period text, field key, row text ("01" to "99"), form text ("00001"); operations on
+// lists take the lists first. The key record is passed along and never read; the period
+// text is read only by the sum checks. Row and form texts become numbers (host
+// string2Long, form before row) only at the host call.
+//
+// One check run at a time: the tax case and the result collector are process-wide. The
+// driver sets both with setzePruefKontext before any primitive is called; no primitive
+// tests them for null. The host owns both objects.
+#pragma once
+
+#include <list>
+#include <string>
+
+#include "checkrun/SteuerIdSatz.h"
+#include "vemo/pruefergebnis.h"
+#include "vemo/steuerfall.h"
+
+namespace pruvo {
+
+// Ordered list of seven-digit field-key texts, walked front to back; may be empty and may
+// hold a key twice.
+typedef std::list<std::string> FeldListe;
+
+// The tax case and the result collector of the run under way. Zero at load, replaced at
+// the start of every run, never cleared.
+extern SteuerFallFeldWerte* aktuellerSteuerFall;
+extern PruefErgebnis* aktuellesPruefErgebnis;
+
+// Called by the check-run driver at the start of every run, before the header check.
+void setzePruefKontext(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis);
+
+// --- reads -----------------------------------------------------------------------------
+
+// True when the occurrence has an entry (also one with an empty text). The hot path:
+// allocates nothing.
+bool isWertVorhanden(std::string const& feld, std::string const& zeile,
+                     std::string const& vordruck);
+
+// The host's stored text of the occurrence (empty without entry). Owned by the host and
+// valid only until the next call on the tax case: copy or convert it at once.
+std::string const& getWertRef(std::string const& feld, std::string const& zeile,
+                              std::string const& vordruck);
+
+// --- reports (rule id 1; the error flag is the caller's business) ----------------------
+
+// List channel: addFehlerListe with the field-key text parsed as a list. A form text
+// "?????" gives form number -1, a row text "??" row number -1. Answers the collector.
+bool meldeFehler(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
+                 std::string const& zeile, std::string const& vordruck, long ergebnisId,
+                 int n);
+
+// Single-field channel: addFehler; both texts converted as they stand.
+bool meldeFehlerEinzelfeld(SteuerIdSatz* satz, std::string const& jahr,
+                           std::string const& feld, std::string const& zeile,
+                           std::string const& vordruck, long ergebnisId, int n);
+
+// --- value setters ---------------------------------------------------------------------
+// Only field key, row text, form text and value text are used; the value is stored under
+// (context 0, key, row, form) with setFeldWert. Host exceptions pass through.
+
+void setzeWertErweitert(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
+                        std::string const& zeile, std::string const& vordruck,
+                        std::string const& formular, std::string const& art,
+                        std::string const& wert, std::string const& code1,
+                        std::string const& code2, std::string const& code3,
+                        std::string const& wertOhneKomma);
+
+void setzeWert(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
+               std::string const& zeile, std::string const& vordruck,
+               std::string const& formular, std::string const& art, std::string const& wert);
+
+void setzeWertKurz(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
+                   std::string const& zeile, std::string const& vordruck,
+                   std::string const& formular, std::string const& art,
+                   std::string const& wert, std::string const& code1,
+                   std::string const& code2, std::string const& code3,
+                   std::string const& wertOhneKomma);
+
+}  // namespace pruvo

@@ -1,0 +1,250 @@
+// Field information through vemo-host: `field --json` and `forms --json` answered by the
+// plug-in's field-information service, and case files refused against its master data.
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "e2e/host_run.h"
+
+namespace {
+
+using e2e::json;
+
+// Format arguments of the master data's descriptors, without the letter.
+json zahl(long laenge, char const* vorzeichen, long wert1, long wert3) {
+    return json::array({laenge, vorzeichen, wert1, -1, wert3, "Y", "N"});
+}
+
+json format(char const* klasse, char const* buchstabe, json argumente) {
+    return json{{"class", klasse}, {"letter", buchstabe}, {"arguments", argumente}};
+}
+
+// The descriptors by their number in the master data.
+json const D3 = format("FeldFormatZahl", "U", zahl(1, "OhneVorzeichen", 0, -1));
+json const D8 = format("FeldFormatZahl", "P", zahl(-1, "NurMinusVorzeichen", 2, -1));
+json const D9 = format("FeldFormatZahl", "%", zahl(-1, "OhneVorzeichen", 2, -1));
+json const D12 = format("FeldFormatZahl", "N", zahl(-1, "NurMinusVorzeichen", 0, -1));
+json const D17 = format("FeldFormatVordefiniert", "A", json::array({13, "Steuernummer"}));
+json const D18 = format("FeldFormatGeldMitCent", "P", zahl(-1, "NurMinusVorzeichen", 2, 12));
+json const D20 = format("FeldFormatGeldMitCent", "%", zahl(-1, "OhneVorzeichen", 2, 12));
+
+// A field of the EUER form as `field --json` shows it.
+json euer(char const* feld, char const* sb, char const* kz, bool fuehrende0, int maxLaenge,
+          int maxZeile, int eingef, json const& fmt) {
+    return json{{"field", feld},          {"found", true},           {"form_name", "EUER"},
+                {"sachbereich", sb},      {"untersachbereich", ""},  {"kennzahl", kz},
+                {"leading_zero", fuehrende0}, {"max_length", maxLaenge}, {"max_row", maxZeile},
+                {"inserted", eingef},     {"has_form", true},        {"format", fmt}};
+}
+
+json fehlt(char const* feld) { return json{{"field", feld}, {"found", false}}; }
+
+struct FeldCase {
+    int jahr;
+    char const* feld;
+    json erwartet;
+};
+
+TEST(FeldinfoField, FelderJeJahr) {
+    FeldCase const cases[] = {
+        {2008, "6000013", euer("6000013", "15", "105", false, 1, 1, 0, D3)},
+        {2009, "6000013", euer("6000013", "15", "105", false, 1, 1, 0, D3)},
+        {2008, "6000026", fehlt("6000026")},
+        {2009, "6000026", euer("6000026", "", "", true, 13, 1, 3, D17)},
+        {2008, "6000101", euer("6000101", "20", "111", false, 0, 1, 0, D8)},
+        {2009, "6000101", euer("6000101", "20", "111", false, 0, 1, 0, D18)},
+        {2005, "6007012", fehlt("6007012")},
+        {2006, "6007012", euer("6007012", "", "", false, 0, 99, 0, D8)},
+        {2007, "6007012", euer("6007012", "", "", false, 0, 99, 0, D9)},
+        {2008, "6007012", euer("6007012", "", "", false, 0, 99, 0, D9)},
+        {2009, "6007012", euer("6007012", "", "", false, 0, 99, 0, D20)},
+        {2010, "6007012", euer("6007012", "", "", false, 0, 99, 0, D20)},
+        {2005, "6012201", euer("6012201", "", "", false, 0, 1, 0, D9)},
+        {2006, "6012201", euer("6012201", "41", "200", false, 0, 1, 0, D9)},
+        {2008, "6007395", euer("6007395", "40", "435", false, 0, 1, 0, D9)},
+        {2009, "6007395", euer("6007395", "40", "436", false, 0, 1, 0, D20)},
+        {2009, "6999999", fehlt("6999999")},
+        {2009, "600010", fehlt("600010")},
+    };
+    for (FeldCase const& c : cases) {
+        e2e::HostRun const lauf = e2e::runHost({"field", "--json", std::to_string(c.jahr), c.feld});
+        bool const gefunden = c.erwartet.at("found").get<bool>();
+        EXPECT_EQ(lauf.status, gefunden ? 0 : 1) << c.feld << " " << c.jahr << lauf;
+        ASSERT_EQ(lauf.lines.size(), 1u) << c.feld << " " << c.jahr << lauf;
+        EXPECT_EQ(lauf.lines[0], c.erwartet) << c.feld << " " << c.jahr << "\nexpected "
+                                             << c.erwartet.dump() << "\nactual   "
+                                             << lauf.lines[0].dump();
+    }
+}
+
+// The code number of 6007361 is form data of its own; its Sachbereich "40" and its formats
+// are stated by the master data for each of its years 2006 to 2010.
+TEST(FeldinfoField, Feld6007361InJedemSeinerJahre) {
+    struct Case {
+        int jahr;
+        json format;
+    } const cases[] = {{2006, D12}, {2007, D8}, {2008, D9}, {2009, D20}, {2010, D20}};
+    for (Case const& c : cases) {
+        e2e::HostRun const lauf = e2e::runHost({"field", "--json", std::to_string(c.jahr), "6007361"});
+        ASSERT_EQ(lauf.status, 0) << c.jahr << lauf;
+        ASSERT_EQ(lauf.lines.size(), 1u) << c.jahr << lauf;
+        json ist = lauf.lines[0];
+        ASSERT_TRUE(ist.contains("kennzahl")) << c.jahr << lauf;
+        std::string const kz = ist.at("kennzahl").get<std::string>();
+        EXPECT_TRUE(std::regex_match(kz, std::regex("[0-9]{3}"))) << c.jahr << ": " << kz;
+        json soll = euer("6007361", "40", kz.c_str(), false, 0, 1, 0, c.format);
+        EXPECT_EQ(ist, soll) << c.jahr << "\nexpected " << soll.dump() << "\nactual   " << ist.dump();
+    }
+    e2e::HostRun const lauf2005 = e2e::runHost({"field", "--json", "2005", "6007361"});
+    EXPECT_EQ(lauf2005.status, 1) << lauf2005;
+    ASSERT_EQ(lauf2005.lines.size(), 1u) << lauf2005;
+    EXPECT_EQ(lauf2005.lines[0], fehlt("6007361"));
+}
+
+TEST(FeldinfoField, MehrereSchluesselInDerGegebenenFolge) {
+    e2e::HostRun const lauf = e2e::runHost({"field", "--json", "2009", "6000101", "6999999", "0100070"});
+    EXPECT_EQ(lauf.status, 1) << lauf;
+    ASSERT_EQ(lauf.lines.size(), 3u) << lauf;
+    EXPECT_EQ(lauf.lines[0], euer("6000101", "20", "111", false, 0, 1, 0, D18));
+    EXPECT_EQ(lauf.lines[1], fehlt("6999999"));
+    json esta = json{{"field", "0100070"}, {"found", true}, {"form_name", "ESt1A"},
+                     {"sachbereich", ""}, {"untersachbereich", ""}, {"kennzahl", ""},
+                     {"leading_zero", true}, {"max_length", 0}, {"max_row", 1}, {"inserted", 2},
+                     {"has_form", true},
+                     {"format", format("FeldFormatString", "C", json::array({-1, ""}))}};
+    EXPECT_EQ(lauf.lines[2], esta) << lauf.lines[2].dump();
+}
+
+TEST(FeldinfoField, ZeileUndFormular) {
+    // A further row of a single field has no code numbers of its own.
+    e2e::HostRun const zeile2 = e2e::runHost({"field", "--json", "--row", "2", "2009", "6000101"});
+    EXPECT_EQ(zeile2.status, 0) << zeile2;
+    ASSERT_EQ(zeile2.lines.size(), 1u) << zeile2;
+    EXPECT_EQ(zeile2.lines[0], euer("6000101", "", "", false, 0, 1, 0, D18)) << zeile2.lines[0].dump();
+    // The master data answer for form 1 only.
+    e2e::HostRun const formular2 = e2e::runHost({"field", "--json", "--form", "2", "2009", "6000101"});
+    EXPECT_EQ(formular2.status, 1) << formular2;
+    ASSERT_EQ(formular2.lines.size(), 1u) << formular2;
+    EXPECT_EQ(formular2.lines[0], fehlt("6000101"));
+}
+
+TEST(FeldinfoField, JahrAusserhalbDerTabellen) {
+    for (char const* jahr : {"2004", "2011"}) {
+        e2e::HostRun const lauf = e2e::runHost({"field", "--json", jahr, "6000101"});
+        EXPECT_EQ(lauf.status, 2) << lauf;
+        EXPECT_TRUE(lauf.lines.empty()) << lauf;
+        std::string const meldung = std::string("Jahr: ") + jahr + " wird nicht unterst\u00fctzt!";
+        EXPECT_NE(lauf.err.find(meldung), std::string::npos) << meldung << lauf;
+    }
+}
+
+TEST(FeldinfoForms, FormulareJeJahr) {
+    json const soll = json::array({json{{"name", "ESt1A"}, {"sort_id", 77001}},
+                                   json{{"name", "EUER"}, {"sort_id", 77002}}});
+    for (int jahr = 2005; jahr <= 2010; ++jahr) {
+        e2e::HostRun const lauf = e2e::runHost({"forms", "--json", std::to_string(jahr)});
+        EXPECT_EQ(lauf.status, 0) << jahr << lauf;
+        EXPECT_EQ(json(lauf.lines), soll) << jahr << lauf;
+    }
+    for (char const* jahr : {"2004", "2011"}) {
+        e2e::HostRun const lauf = e2e::runHost({"forms", "--json", jahr});
+        EXPECT_EQ(lauf.status, 0) << lauf;
+        EXPECT_TRUE(lauf.lines.empty()) << lauf;
+    }
+}
+
+// Values refused against the master data stop the case with the value's line; their near
+// misses go into the check run.
+TEST(FeldinfoAblehnung, WerteGegenStammdaten) {
+    struct Case {
+        char const* name;
+        char const* jahr;
+        char const* zeile;         // line 3 of the file
+        char const* abgelehnt;     // part of the refusal, or null when admitted
+    } const cases[] = {
+        {"Punkt statt Komma", "2009", "6000101 = \"12.50\"", "\"12.50\" is no number"},
+        {"Tausenderpunkt", "2009", "6000101 = \"1.200,00\"", "\"1.200,00\" is no number"},
+        {"dreizehn Ziffern", "2009", "6000101 = \"1234567890123\"", "is no number"},
+        {"fuenf Nachkommastellen", "2009", "6000101 = \"0,12345\"", "is no number"},
+        {"Komma ohne Ziffern", "2009", "6000101 = \"5,\"", "is no number"},
+        {"Pluszeichen", "2005", "6000101 = \"+5\"", "is no number"},
+        {"Leerzeichen", "2005", "6000101 = \" 5\"", "is no number"},
+        {"fuehrendes Komma", "2005", "6000101 = \",5\"", "is no number"},
+        {"Zahl mit Komma", "2009", "6000101 = \"12,50\"", nullptr},
+        {"zwoelf Ziffern, vier Stellen", "2009", "6000101 = \"-123456789012,1234\"", nullptr},
+        {"leerer Text", "2009", "6000101 = \"\"", nullptr},
+        {"U-Feld", "2009", "6000013 = \"1.\"", "is no number"},
+        {"Textfeld nimmt alles", "2009", "6000022 = \"12.50\"", nullptr},
+        {"unbekannter Schluessel", "2009", "6999999 = \"1\"", "6999999 is not a field of 2009"},
+        {"Schluessel des Jahres fehlt", "2008", "6000026 = \"1\"", "6000026 is not a field of 2008"},
+        {"Zeile hinter der letzten", "2009", "6000101 = { 2 = \"1,00\" }", "row 2 of 6000101"},
+        {"Zeile 99 einer Tabelle", "2009", "6007012 = { 99 = \"1,00\" }", nullptr},
+        {"0200003 immer", "2009", "0200003 = { 13 = \"x\" }", nullptr},
+        {"Datum ungueltig", "2009", "6000303 = \"31.02.2009\"", "is no date of the format TT.MM.JJJJ"},
+        {"Datum ohne Jahrhundert", "2009", "6000303 = \"01.01.0999\"", "is no date"},
+        {"Datum gueltig", "2009", "6000303 = \"28.02.2009\"", nullptr},
+        {"Schalttag 2009", "2009", "6000302 = \"29.02.\"", "is no date of the format TT.MM."},
+        {"Schalttag 2010 auch nicht", "2010", "6000302 = \"29.02.\"", "is no date"},
+        {"Tag des Jahres", "2009", "6000302 = \"28.02.\"", nullptr},
+    };
+    for (Case const& c : cases) {
+        e2e::CaseFile const fall(std::string("year = ") + c.jahr + "\n[[form]]\n" + c.zeile + "\n");
+        e2e::HostRun const lauf = e2e::runHost({"check", "--json", fall.path()});
+        std::string const stelle = fall.path() + ":3: ";
+        if (c.abgelehnt != nullptr) {
+            EXPECT_EQ(lauf.status, 2) << c.name << lauf;
+            bool gefunden = false;
+            for (std::string const& z : lauf.errLines())
+                if (z.rfind(stelle, 0) == 0 && z.find(c.abgelehnt) != std::string::npos) gefunden = true;
+            EXPECT_TRUE(gefunden) << c.name << ": expected " << stelle << "..." << c.abgelehnt << lauf;
+            ASSERT_EQ(lauf.lines.size(), 1u) << c.name << lauf;
+            EXPECT_TRUE(lauf.lines[0].contains("error")) << c.name << lauf;
+            EXPECT_FALSE(lauf.lines[0].contains("findings")) << c.name << lauf;
+        } else {
+            EXPECT_NE(lauf.status, 2) << c.name << lauf;
+            EXPECT_EQ(lauf.err.find(stelle), std::string::npos) << c.name << lauf;
+            ASSERT_EQ(lauf.lines.size(), 1u) << c.name << lauf;
+            EXPECT_TRUE(lauf.lines[0].contains("findings")) << c.name << lauf;
+        }
+    }
+}
+
+TEST(FeldinfoAblehnung, BetragMitPunktInDerFalldatei) {
+    std::string const datei = e2e::casePath("feldinfo/zahl_mit_punkt_2009.toml");
+    e2e::HostRun const lauf = e2e::runHost({"check", "--json", datei});
+    EXPECT_EQ(lauf.status, 2) << lauf;
+    std::vector<std::string> ablehnungen;
+    for (std::string const& z : lauf.errLines())
+        if (z.rfind(datei + ":", 0) == 0) ablehnungen.push_back(z.substr(datei.size()));
+    ASSERT_EQ(ablehnungen.size(), 1u) << lauf;
+    EXPECT_EQ(ablehnungen[0].rfind(":7: ", 0), 0u) << ablehnungen[0];
+    EXPECT_NE(ablehnungen[0].find("\"12.50\""), std::string::npos) << ablehnungen[0];
+    ASSERT_EQ(lauf.lines.size(), 1u) << lauf;
+    EXPECT_EQ(lauf.lines[0].at("file"), datei) << lauf;
+    EXPECT_TRUE(lauf.lines[0].contains("error")) << lauf;
+}
+
+TEST(FeldinfoAblehnung, AllowUnknownWarnt) {
+    e2e::CaseFile const fall("year = 2009\n[[form]]\n6999999 = \"1\"\n6000101 = { 2 = \"1,00\" }\n");
+    e2e::HostRun const lauf = e2e::runHost({"check", "--json", "--allow-unknown", fall.path()});
+    EXPECT_NE(lauf.status, 2) << lauf;
+    bool schluessel = false;
+    bool zeile = false;
+    for (std::string const& z : lauf.errLines()) {
+        if (z.rfind(fall.path() + ":3: warning: ", 0) == 0 && z.find("6999999") != std::string::npos)
+            schluessel = true;
+        if (z.rfind(fall.path() + ":4: warning: ", 0) == 0 && z.find("row 2 of 6000101") != std::string::npos)
+            zeile = true;
+    }
+    EXPECT_TRUE(schluessel) << lauf;
+    EXPECT_TRUE(zeile) << lauf;
+    ASSERT_EQ(lauf.lines.size(), 1u) << lauf;
+    EXPECT_TRUE(lauf.lines[0].contains("findings")) << lauf;
+    // A malformed number is refused also under --allow-unknown.
+    e2e::CaseFile const zahl("year = 2009\n[[form]]\n6000101 = \"12.50\"\n");
+    e2e::HostRun const abgelehnt = e2e::runHost({"check", "--json", "--allow-unknown", zahl.path()});
+    EXPECT_EQ(abgelehnt.status, 2) << abgelehnt;
+    EXPECT_NE(abgelehnt.err.find(zahl.path() + ":3: "), std::string::npos) << abgelehnt;
+}
+
+}  // namespace

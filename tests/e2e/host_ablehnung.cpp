@@ -1,0 +1,202 @@
+// Case files that vemo-host refuses: "FILE:LINE: what is wrong" on standard error,
+// {"file", "error"} on standard output, status 2, the case not checked, and the next file
+// on the command line still checked.
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "e2e/host_run.h"
+
+namespace {
+
+using e2e::json;
+
+// The file checked after each refused one: header kind 2 for case type 77 fails the header
+// check with 10072 (rule id 0, no field) and nothing is written into the case.
+std::string const naechste = e2e::casePath("host/vorsatz_2.toml");
+
+bool hatZeile(e2e::HostRun const& lauf, std::string const& anfang, std::string const& teil) {
+    for (auto const& z : lauf.errLines())
+        if (z.compare(0, anfang.size(), anfang) == 0 && z.find(teil) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The refused file gives exactly {"file", "error"}; the next one is checked as usual.
+void pruefeAbgelehnt(e2e::HostRun const& lauf, std::string const& pfad, long zeile,
+                     std::string const& sagt) {
+    std::string const anfang = pfad + ":" + std::to_string(zeile) + ": ";
+    EXPECT_EQ(lauf.status, 2) << lauf;
+    EXPECT_TRUE(hatZeile(lauf, anfang, sagt)) << "expected a line starting \"" << anfang
+                                              << "\" saying \"" << sagt << "\"" << lauf;
+    EXPECT_TRUE(lauf.badLines.empty()) << lauf;
+    ASSERT_EQ(lauf.lines.size(), 2u) << lauf;
+    json const& abgelehnt = lauf.lines[0];
+    EXPECT_EQ(abgelehnt.size(), 2u) << abgelehnt.dump();
+    EXPECT_EQ(abgelehnt.value("file", ""), pfad);
+    ASSERT_TRUE(abgelehnt.contains("error") && abgelehnt.at("error").is_string())
+        << abgelehnt.dump();
+    EXPECT_NE(abgelehnt.at("error").get<std::string>().find(":" + std::to_string(zeile) + ": "),
+              std::string::npos)
+        << abgelehnt.dump();
+
+    json const& weiter = lauf.lines[1];
+    EXPECT_EQ(weiter.value("file", ""), naechste);
+    EXPECT_FALSE(weiter.contains("error")) << weiter.dump();
+    EXPECT_EQ(weiter.value("result", -1), 1) << weiter.dump();
+    EXPECT_TRUE(e2e::sameFindings(weiter, {e2e::general("0", 10072)}));
+    EXPECT_TRUE(e2e::sameWritten(weiter, {}));
+}
+
+struct Ablehnung {
+    char const* datei;  // below tests/e2e/cases/host
+    long zeile;
+    char const* sagt;   // a part of the message
+};
+
+TEST(HostAblehnung, JedeAblehnungMitZeileUndDerNaechsteFallLaeuft) {
+    static Ablehnung const faelle[] = {
+        // Rows: 1 to 99, without leading zero.
+        {"zeile_100.toml", 6, "row key '100' of 6007031"},
+        {"zeile_01.toml", 5, "row key '01' of 6007031"},
+        {"zeile_0.toml", 9, "row key '0' of 6007031"},
+        // Field keys: seven digits.
+        {"kennzahl_6.toml", 6, "field key '600001' is not seven digits"},
+        {"kennzahl_8.toml", 5, "field key '60000160' is not seven digits"},
+        {"kennzahl_buchstabe.toml", 7, "field key '600001a' is not seven digits"},
+        {"form_name_unbekannt.toml", 6, "field key 'name' is not seven digits"},
+        // Unknown names.
+        {"name_unbekannt.toml", 4, "unknown name 'years'"},
+        {"kopf_name_unbekannt.toml", 6, "unknown name 'header.steuer_nummer'"},
+        // Wrong TOML types.
+        {"typ_jahr.toml", 2, "'year' must be an integer"},
+        {"typ_fallart.toml", 3, "'case_type' must be an integer"},
+        {"typ_kopf_text.toml", 5, "'header.kennzeichen' must be a string"},
+        {"typ_art_kennzahl.toml", 5, "'header.art_kennzahl' must be an integer"},
+        {"typ_wert.toml", 6, "'6000301' must be a string"},
+        {"typ_zeilenwert.toml", 5, "'6007038 row 2' must be a string"},
+        {"typ_zeile_tabelle.toml", 5, "'6007038 row 1' must be a string"},
+        {"typ_form.toml", 4, "'form' must be an array of tables"},
+        {"typ_kopf.toml", 3, "'header' must be a table"},
+        // Years and case types the plug-in did not register.
+        {"jahr_2004.toml", 2, "year 2004 is not registered"},
+        {"jahr_2011.toml", 4, "year 2011 is not registered"},
+        {"fallart_78.toml", 3, "case type 78 is not registered"},
+        {"jahr_fehlt.toml", 1, "'year' is missing"},
+        // Characters outside Latin-1, and U+0000.
+        {"euro.toml", 6, "U+20AC"},
+        {"latin1_a_macron.toml", 6, "U+0100"},
+        {"nul.toml", 5, "U+0000"},
+        // No TOML; one occurrence given twice.
+        {"kein_toml.toml", 5, "not TOML"},
+        {"doppelt.toml", 7, "not TOML"},
+        {"zeile_doppelt.toml", 6, "not TOML"},
+    };
+    for (auto const& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        std::string const pfad = e2e::casePath(std::string("host/") + f.datei);
+        e2e::HostRun lauf = e2e::runHost({"check", "--json", pfad, naechste});
+        pruefeAbgelehnt(lauf, pfad, f.zeile, f.sagt);
+    }
+}
+
+// The near misses of the refusals above are checked.
+TEST(HostAblehnung, GrenzfaelleWerdenGeprueft) {
+    static char const* const faelle[] = {
+        "zeile_99.toml",     // rows 1 and 99
+        "jahr_2005.toml",    // first registered year
+        "jahr_2010.toml",    // last registered year
+        "fallart_77.toml",   // case type given explicitly
+        "latin1_ende.toml",  // umlauts and U+00FF
+    };
+    for (char const* datei : faelle) {
+        SCOPED_TRACE(datei);
+        std::string const pfad = e2e::casePath(std::string("host/") + datei);
+        e2e::HostRun lauf = e2e::runHost({"check", "--json", pfad});
+        EXPECT_NE(lauf.status, 2) << lauf;
+        ASSERT_EQ(lauf.lines.size(), 1u) << lauf;
+        EXPECT_FALSE(lauf.lines[0].contains("error")) << lauf;
+        EXPECT_TRUE(lauf.lines[0].contains("result")) << lauf;
+    }
+}
+
+TEST(HostAblehnung, JederFehlerEinerDateiMitSeinerZeile) {
+    std::string const pfad = e2e::casePath("host/viele_fehler.toml");
+    e2e::HostRun lauf = e2e::runHost({"check", pfad});
+    EXPECT_EQ(lauf.status, 2) << lauf;
+    struct Erwartet {
+        long zeile;
+        char const* sagt;
+    };
+    static Erwartet const erwartet[] = {
+        {3, "unknown name 'jahr'"},
+        {6, "'header.kennzeichen' must be a string"},
+        {9, "field key '600001'"},
+        {10, "row key '100'"},
+        {11, "U+20AC"},
+    };
+    for (auto const& e : erwartet)
+        EXPECT_TRUE(hatZeile(lauf, pfad + ":" + std::to_string(e.zeile) + ": ", e.sagt))
+            << "line " << e.zeile << ": " << e.sagt << lauf;
+    // Without --json the person is told the case was not checked.
+    EXPECT_NE(lauf.out.find("REFUSED"), std::string::npos) << lauf;
+}
+
+// Files that cannot be read stand at line 1.
+TEST(HostAblehnung, DateienDieNichtGelesenWerden) {
+    e2e::CaseFile ordner("year = 2009\n", "gut.toml");
+    std::string const fehlt = ordner.dir() + "/fehlt.toml";
+    std::string const fifo = ordner.dir() + "/fifo.toml";
+    std::string const gross = ordner.dir() + "/gross.toml";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    {
+        // One byte over 16 MiB.
+        std::ofstream out(gross, std::ios::binary);
+        out << "year = 2009\n" << std::string(16 * 1024 * 1024 - 12, '#') << "\n";
+    }
+    struct Fall {
+        std::string pfad;
+        char const* sagt;
+    };
+    std::vector<Fall> const faelle = {
+        {fehlt, "cannot be read"},
+        {ordner.dir(), "not a regular file"},
+        {fifo, "not a regular file"},
+        {gross, "larger than 16 MiB"},
+    };
+    for (auto const& f : faelle) {
+        SCOPED_TRACE(f.pfad);
+        e2e::HostRun lauf = e2e::runHost({"check", "--json", f.pfad, naechste});
+        pruefeAbgelehnt(lauf, f.pfad, 1, f.sagt);
+    }
+}
+
+// Exactly 16 MiB is still read.
+TEST(HostAblehnung, SechzehnMiBWerdenGelesen) {
+    std::string text = "year = 2009\n#";
+    text += std::string(16 * 1024 * 1024 - text.size() - 1, 'x');
+    text += "\n";
+    ASSERT_EQ(text.size(), 16u * 1024 * 1024);
+    e2e::CaseFile fall(text);
+    e2e::HostRun lauf = e2e::runHost({"check", "--json", fall.path()});
+    EXPECT_NE(lauf.status, 2) << lauf.err;
+    ASSERT_EQ(lauf.lines.size(), 1u) << lauf.err;
+    EXPECT_FALSE(lauf.lines[0].contains("error")) << lauf.lines[0].dump();
+}
+
+// File names are shown with control characters escaped.
+TEST(HostAblehnung, DateinameMitSteuerzeichenWirdMaskiert) {
+    e2e::CaseFile fall("year = 2009\nyears = 1\n", "a\tb.toml");
+    e2e::HostRun lauf = e2e::runHost({"check", fall.path()});
+    EXPECT_EQ(lauf.status, 2) << lauf;
+    std::string const gezeigt = fall.dir() + "/a\\tb.toml:2: unknown name 'years'";
+    EXPECT_TRUE(hatZeile(lauf, gezeigt, "")) << lauf;
+    EXPECT_EQ(lauf.err.find('\t'), std::string::npos) << lauf;
+    EXPECT_EQ(lauf.out.find('\t'), std::string::npos) << lauf;
+}
+
+}  // namespace

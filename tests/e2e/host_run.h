@@ -1,0 +1,280 @@
+// Shared harness of the end-to-end tests: runs vemo-host as a child process (no shell),
+// captures its exit status, standard output and standard error, reads the JSON lines of
+// standard output, writes temporary case files and compares findings and written values
+// as whole ordered lists, printing both lists in full when they differ.
+//
+//   e2e::CaseFile fall("year = 2009\n[[form]]\n6000016 = \"A\"\n");
+//   e2e::HostRun lauf = e2e::runHost({"check", "--json", fall.path()});
+//   ASSERT_EQ(lauf.status, 1) << lauf;
+//   EXPECT_TRUE(e2e::sameFindings(lauf.lines.at(0),
+//       {e2e::single("1", 600035, "6000016", 1, 1), e2e::general("0", 10072)}));
+//   EXPECT_TRUE(e2e::sameWritten(lauf.lines.at(0), {e2e::written("6001201", 1, 1, "0,00")}));
+//
+// Expected findings and values are written by hand; never copy them from a run.
+#pragma once
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace e2e {
+
+using nlohmann::json;
+
+// One run of vemo-host.
+struct HostRun {
+    std::vector<std::string> args;  // the arguments after the program name
+    int status = -1;                // exit status; 128 + signal number when killed by a signal
+    std::string out;                // standard output as written
+    std::string err;                // standard error as written
+    std::vector<json> lines;        // every non-empty line of standard output, parsed
+    std::vector<std::string> badLines;  // lines of standard output that are no JSON
+
+    // The lines of standard error, without their line ends.
+    std::vector<std::string> errLines() const {
+        std::vector<std::string> result;
+        std::istringstream in(err);
+        std::string line;
+        while (std::getline(in, line)) result.push_back(line);
+        return result;
+    }
+};
+
+// Everything about a run, for failure messages: << lauf.
+inline std::ostream& operator<<(std::ostream& os, HostRun const& run) {
+    os << "\n--- vemo-host";
+    for (auto const& a : run.args) os << ' ' << a;
+    os << "\n--- status " << run.status << "\n--- stdout:\n" << run.out << "--- stderr:\n"
+       << run.err << "---\n";
+    return os;
+}
+
+namespace detail {
+
+inline void readAll(int outFd, int errFd, std::string& out, std::string& err) {
+    pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
+    std::string* sinks[2] = {&out, &err};
+    int open = 2;
+    char buffer[65536];
+    while (open > 0) {
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            throw std::runtime_error(std::string("poll: ") + std::strerror(errno));
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+            ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                sinks[i]->append(buffer, static_cast<size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+}
+
+}  // namespace detail
+
+// Runs the program with the arguments (no shell, standard input from /dev/null) and waits
+// for it. Throws std::runtime_error when the process cannot be started.
+inline HostRun runProgram(std::string const& program, std::vector<std::string> const& args) {
+    HostRun run;
+    run.args = args;
+    int outPipe[2], errPipe[2];
+    if (pipe(outPipe) != 0) throw std::runtime_error("pipe failed");
+    if (pipe(errPipe) != 0) {
+        close(outPipe[0]);
+        close(outPipe[1]);
+        throw std::runtime_error("pipe failed");
+    }
+    std::vector<std::string> storage;
+    storage.push_back(program);
+    storage.insert(storage.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& s : storage) argv.push_back(&s[0]);
+    argv.push_back(nullptr);
+
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        int devNull = open("/dev/null", O_RDONLY);
+        if (devNull >= 0) dup2(devNull, 0);
+        dup2(outPipe[1], 1);
+        dup2(errPipe[1], 2);
+        close(outPipe[0]);
+        close(outPipe[1]);
+        close(errPipe[0]);
+        close(errPipe[1]);
+        execv(program.c_str(), argv.data());
+        std::fprintf(stderr, "cannot start %s: %s\n", program.c_str(), std::strerror(errno));
+        _exit(127);
+    }
+    close(outPipe[1]);
+    close(errPipe[1]);
+    detail::readAll(outPipe[0], errPipe[0], run.out, run.err);
+    int wstatus = 0;
+    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(wstatus))
+        run.status = WEXITSTATUS(wstatus);
+    else if (WIFSIGNALED(wstatus))
+        run.status = 128 + WTERMSIG(wstatus);
+
+    std::istringstream in(run.out);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        json j = json::parse(line, nullptr, false);
+        if (j.is_discarded())
+            run.badLines.push_back(line);
+        else
+            run.lines.push_back(std::move(j));
+    }
+    return run;
+}
+
+#ifdef VEMO_HOST_PATH
+// Runs vemo-host (the program built beside the plug-in) with the arguments.
+inline HostRun runHost(std::vector<std::string> const& args) {
+    return runProgram(VEMO_HOST_PATH, args);
+}
+#endif
+
+#ifdef CASES_DIR
+// Path of a case file kept in tests/e2e/cases, e.g. casePath("host/leer_2009.toml").
+inline std::string casePath(std::string const& relative) {
+    return std::string(CASES_DIR) + "/" + relative;
+}
+#endif
+
+// A case file written into a new temporary directory. The text is written byte for byte
+// (case files are UTF-8). The directory and whatever a test put beside the file in it are
+// removed with the object.
+class CaseFile {
+public:
+    explicit CaseFile(std::string const& text, std::string const& name = "case.toml") {
+        char const* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/vemo-e2e-XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        if (!mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed");
+        dir_ = buffer.data();
+        path_ = dir_ + "/" + name;
+        FILE* f = std::fopen(path_.c_str(), "wb");
+        if (!f) throw std::runtime_error("cannot write " + path_);
+        bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        ok = std::fclose(f) == 0 && ok;
+        if (!ok) throw std::runtime_error("cannot write " + path_);
+    }
+    ~CaseFile() {
+        if (DIR* d = opendir(dir_.c_str())) {
+            while (dirent* e = readdir(d)) {
+                std::string const name = e->d_name;
+                if (name != "." && name != "..") std::remove((dir_ + "/" + name).c_str());
+            }
+            closedir(d);
+        }
+        rmdir(dir_.c_str());
+    }
+    CaseFile(CaseFile const&) = delete;
+    CaseFile& operator=(CaseFile const&) = delete;
+
+    std::string const& path() const { return path_; }
+    std::string const& dir() const { return dir_; }
+
+private:
+    std::string dir_;
+    std::string path_;
+};
+
+// Findings and written values as the JSON of `check --json` shows them.
+inline json single(std::string const& rule, long result, std::string const& field, long form,
+                   long row) {
+    return json{{"rule", rule}, {"result", result}, {"channel", "single"},
+                {"fields", json::array({field})}, {"form", form}, {"row", row}};
+}
+inline json list(std::string const& rule, long result, std::vector<std::string> const& fields,
+                 long form, long row) {
+    return json{{"rule", rule}, {"result", result}, {"channel", "list"},
+                {"fields", fields}, {"form", form}, {"row", row}};
+}
+inline json general(std::string const& rule, long result) {
+    return json{{"rule", rule}, {"result", result}, {"channel", "general"}};
+}
+inline json written(std::string const& field, long form, long row, std::string const& value) {
+    return json{{"field", field}, {"form", form}, {"row", row}, {"value", value}};
+}
+
+namespace detail {
+
+inline std::string describeList(json const& items) {
+    std::string s;
+    if (!items.is_array()) return "  (not a list: " + items.dump() + ")\n";
+    if (items.empty()) return "  (none)\n";
+    for (size_t i = 0; i < items.size(); ++i)
+        s += "  [" + std::to_string(i) + "] " + items[i].dump() + "\n";
+    return s;
+}
+
+inline ::testing::AssertionResult sameList(json const& line, char const* key,
+                                           std::vector<json> const& expected) {
+    json want = json(expected);
+    if (!line.is_object() || !line.contains(key))
+        return ::testing::AssertionFailure() << "the line has no \"" << key << "\": " << line.dump();
+    json const& got = line.at(key);
+    if (got == want) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult r = ::testing::AssertionFailure();
+    r << "\"" << key << "\" of " << (line.contains("file") ? line.at("file").dump() : "?")
+      << " differ\nexpected, in order:\n" << describeList(want) << "actual, in order:\n"
+      << describeList(got);
+    if (got.is_array()) {
+        size_t i = 0;
+        while (i < got.size() && i < want.size() && got[i] == want[i]) ++i;
+        r << "first difference at index " << i << "\n";
+    }
+    return r;
+}
+
+}  // namespace detail
+
+// The whole ordered list of findings of one `check --json` line.
+inline ::testing::AssertionResult sameFindings(json const& line, std::vector<json> const& expected) {
+    return detail::sameList(line, "findings", expected);
+}
+
+// The whole ordered list of written values of one `check --json` line.
+inline ::testing::AssertionResult sameWritten(json const& line, std::vector<json> const& expected) {
+    return detail::sameList(line, "written", expected);
+}
+
+// The value last written to (field, form, row) in one line, or null when none was written.
+inline json lastWritten(json const& line, std::string const& field, long form, long row) {
+    json value;
+    if (!line.contains("written")) return value;
+    for (auto const& w : line.at("written"))
+        if (w.at("field") == field && w.at("form") == form && w.at("row") == row)
+            value = w.at("value");
+    return value;
+}
+
+}  // namespace e2e

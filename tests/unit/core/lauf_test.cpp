@@ -1,0 +1,185 @@
+// The check run driven through the validation service, on in-memory cases.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "checkrun/PlausipruefungEuer.h"
+#include "host/vemobasis/MemorySteuerFall.h"
+#include "host/vemobasis/RecordingPruefErgebnis.h"
+#include "host/vemoutil/HostKonfiguration.h"
+#include "plugin/PruvoValidierungsService.h"
+#include "primitives/Zugriff.h"
+
+namespace {
+
+using vemo::host::Kopfdaten;
+using vemo::host::MemorySteuerFall;
+using vemo::host::RecordingPruefErgebnis;
+
+struct Wert {
+    std::string kennzahl;
+    long lfdNr;
+    long index;
+    std::string wert;
+};
+
+std::vector<Wert> geschrieben(MemorySteuerFall const& fall) {
+    std::vector<Wert> result;
+    for (auto const& s : fall.getGeschrieben()) result.push_back({s.kennzahl, s.lfdNr, s.index, s.wert});
+    return result;
+}
+
+void vergleiche(std::vector<Wert> const& ist, std::vector<Wert> const& soll) {
+    ASSERT_EQ(ist.size(), soll.size());
+    for (std::size_t i = 0; i < soll.size(); ++i) {
+        SCOPED_TRACE("write " + std::to_string(i) + " " + soll[i].kennzahl);
+        EXPECT_EQ(ist[i].kennzahl, soll[i].kennzahl);
+        EXPECT_EQ(ist[i].lfdNr, soll[i].lfdNr);
+        EXPECT_EQ(ist[i].index, soll[i].index);
+        EXPECT_EQ(ist[i].wert, soll[i].wert);
+    }
+}
+
+// The dialog is allowed unless a test says otherwise.
+class LaufTest : public ::testing::Test {
+protected:
+    void SetUp() override { vorher = vemo::host::konfiguration(); }
+    void TearDown() override { vemo::host::setzeKonfiguration(vorher); }
+    void ohneDialog() {
+        vemo::host::HostKonfiguration k = vorher;
+        k.noMessageboxes = true;
+        vemo::host::setzeKonfiguration(k);
+    }
+    int pruefe(MemorySteuerFall& fall, RecordingPruefErgebnis& ergebnis) {
+        return pruvo::PruvoValidierungsService::getInstance()->validate(
+            &fall, Unterfallart(77), Veranlagungszeitraum(static_cast<int>(fall.getJahr()), "YYYY"),
+            ergebnis, 0, nullptr);
+    }
+    vemo::host::HostKonfiguration vorher;
+};
+
+TEST_F(LaufTest, VorsatzFehlerEndetDenLauf) {
+    for (bool dialog : {true, false}) {
+        SCOPED_TRACE(dialog ? "with dialog" : "without dialog");
+        if (!dialog) ohneDialog();
+        Kopfdaten kopf;
+        kopf.vorsatzArt = "2";
+        kopf.ordnungsText = "ORD";
+        kopf.kennzeichen = "O";
+        MemorySteuerFall fall(2009, 77, 1, kopf);
+        fall.fuelleFeldWert("0200003", 1, 1, "klein");
+        RecordingPruefErgebnis ergebnis;
+        EXPECT_EQ(pruefe(fall, ergebnis), 1);
+        ASSERT_EQ(ergebnis.getBefunde().size(), 1u);
+        EXPECT_EQ(ergebnis.getBefunde()[0].ergebnisId, 10072);
+        EXPECT_EQ(ergebnis.getBefunde()[0].regelText, "0");
+        EXPECT_EQ(ergebnis.getBefunde()[0].kanal, vemo::host::Kanal::allgemein);
+        EXPECT_TRUE(fall.getGeschrieben().empty());
+        EXPECT_FALSE(vemo::host::isDialogOffen());
+        // The primitives still reach this run's objects.
+        EXPECT_EQ(pruvo::aktuellerSteuerFall, &fall);
+        EXPECT_EQ(pruvo::aktuellesPruefErgebnis, &ergebnis);
+    }
+}
+
+// 2006 without any EUER form: no rule has a form to check, so the run passes.
+TEST_F(LaufTest, OrdnungsbegriffOhneFormular) {
+    Kopfdaten kopf;
+    kopf.kennzeichen = "O";
+    kopf.ordnungsText = "AB";
+    kopf.steuernummer = "9198011310010";
+    kopf.id2 = "I2";
+    kopf.id3 = "I3";
+    kopf.text81 = "Text 81";
+    MemorySteuerFall fall(2006, 77, 0, kopf);
+    RecordingPruefErgebnis ergebnis;
+    EXPECT_EQ(pruefe(fall, ergebnis), 0);
+    EXPECT_TRUE(ergebnis.getBefunde().empty());
+    vergleiche(geschrieben(fall), {{"0100070", 1, 1, "AB"},
+                                   {"0100072", 1, 1, "Text 81"},
+                                   {"6000010", 1, 1, "2006XXXX00AB"}});
+    EXPECT_EQ(fall.steuerFallId.steuerId.steuerNummer, "2006XXXX00AB");
+    EXPECT_EQ(fall.steuerFallId.steuerId.id2, "I2");
+    EXPECT_EQ(fall.steuerFallId.steuerId.id3, "I3");
+    EXPECT_FALSE(vemo::host::isDialogOffen());
+}
+
+TEST_F(LaufTest, OhneKennzeichenOKeinOrdnungsbegriff) {
+    char const* const kennzeichen[] = {"", "S", "o", " O"};
+    for (char const* kz : kennzeichen) {
+        SCOPED_TRACE(std::string("kind mark '") + kz + "'");
+        Kopfdaten kopf;
+        kopf.kennzeichen = kz;
+        kopf.steuernummer = "9198011310010";
+        MemorySteuerFall fall(2005, 77, 0, kopf);
+        RecordingPruefErgebnis ergebnis;
+        EXPECT_EQ(pruefe(fall, ergebnis), 0);
+        vergleiche(geschrieben(fall), {{"0100070", 1, 1, ""}});
+        EXPECT_EQ(fall.steuerFallId.steuerId.steuerNummer, "9198011310010");
+    }
+}
+
+// From 2007 the form-1 rule 600050 reports a missing 6000019 even without forms: the run
+// still sets the internal values, but builds no order term.
+TEST_F(LaufTest, BefundVerhindertOrdnungsbegriff) {
+    Kopfdaten kopf;
+    kopf.kennzeichen = "O";
+    kopf.ordnungsText = "AB";
+    kopf.artKennzahl = 1;
+    kopf.artText = "2";
+    kopf.jaNein = "nein";
+    MemorySteuerFall fall(2010, 77, 0, kopf);
+    RecordingPruefErgebnis ergebnis;
+    EXPECT_EQ(pruefe(fall, ergebnis), 1);
+    ASSERT_EQ(ergebnis.getBefunde().size(), 1u);
+    EXPECT_EQ(ergebnis.getBefunde()[0].ergebnisId, 600050);
+    vergleiche(geschrieben(fall), {{"0100070", 1, 1, "AB"}, {"0100076", 0, 0, "2"}});
+    EXPECT_EQ(fall.steuerFallId.steuerId.steuerNummer, "");
+}
+
+// A case whose host fails in the middle of the run: the exception reaches the caller, the
+// dialog is closed and nothing leaks.
+class WerfenderFall : public MemorySteuerFall {
+public:
+    WerfenderFall() : MemorySteuerFall(2006, 77, 0, Kopfdaten()) {}
+    std::string getText80() override { throw std::runtime_error("host failure"); }
+};
+
+TEST_F(LaufTest, AusnahmeSchliesstDialog) {
+    WerfenderFall fall;
+    RecordingPruefErgebnis ergebnis;
+    EXPECT_THROW(pruefe(fall, ergebnis), std::runtime_error);
+    EXPECT_FALSE(vemo::host::isDialogOffen());
+}
+
+TEST_F(LaufTest, ZweiLaeufeNacheinander) {
+    Kopfdaten kopfFehler;
+    kopfFehler.vorsatzArt = "3";
+    MemorySteuerFall erster(2009, 77, 1, kopfFehler);
+    RecordingPruefErgebnis ergebnis1;
+    EXPECT_EQ(pruefe(erster, ergebnis1), 1);
+
+    Kopfdaten kopf;
+    kopf.ordnungsText = "Z";
+    MemorySteuerFall zweiter(2005, 77, 0, kopf);
+    RecordingPruefErgebnis ergebnis2;
+    EXPECT_EQ(pruefe(zweiter, ergebnis2), 0);
+    EXPECT_TRUE(ergebnis2.getBefunde().empty());
+    EXPECT_EQ(ergebnis1.getBefunde().size(), 1u);
+    vergleiche(geschrieben(zweiter), {{"0100070", 1, 1, "Z"}});
+    EXPECT_TRUE(erster.getGeschrieben().empty());
+    EXPECT_EQ(pruvo::aktuellerSteuerFall, &zweiter);
+}
+
+TEST(ValidierungsService, EinzigesObjekt) {
+    pruvo::PruvoValidierungsService* a = pruvo::PruvoValidierungsService::getInstance();
+    pruvo::PruvoValidierungsService* b = pruvo::PruvoValidierungsService::getInstance();
+    EXPECT_EQ(a, b);
+    pruvo::PruvoValidierungsService::destroyInstance();
+    pruvo::PruvoValidierungsService::destroyInstance();  // a second call does nothing
+    EXPECT_NE(pruvo::PruvoValidierungsService::getInstance(), nullptr);
+}
+
+}  // namespace
