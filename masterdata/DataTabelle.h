@@ -1,11 +1,9 @@
 // The common base of the master-data tables.
 #pragma once
 
-namespace vemo {
-namespace logger {
-class Logger;
-}  // namespace logger
-}  // namespace vemo
+#include <string>
+
+#include "vemo/logger.h"
 
 namespace pruvo {
 
@@ -17,6 +15,14 @@ public:
     // The logger of the table's own category, set by the derived constructor; may be null.
     // The host owns it.
     vemo::logger::Logger* logger;
+
+protected:
+    typedef void (vemo::logger::Logger::*TraceFunktion)(std::string const&);
+
+    // Writes one trace when there is a logger and its debug test, asked anew, says yes.
+    void trace(TraceFunktion funktion, std::string const& text) const {
+        if (logger != nullptr && logger->isDebugAktiv()) (logger->*funktion)(text);
+    }
 };
 
 }  // namespace pruvo

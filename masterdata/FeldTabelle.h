@@ -55,7 +55,9 @@ public:
     static FelderByJahrMap const& getFelderByJahr();
 
 private:
-    static FelderByJahrMap& felderByJahr();
+    // Year -> key -> records; built empty at load time, filled by the constructor, never
+    // cleared before process exit.
+    static FelderByJahrMap felderByJahr;
 };
 
 }  // namespace pruvo

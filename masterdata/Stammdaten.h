@@ -148,8 +148,8 @@ void initFormularDaten();
 KennzahlDatenVerzeichnis* getKennzahlDaten();
 void initKennzahlDaten();
 
-// The 20 format descriptors, numbered 1 to 20 in this order.
+// The 20 format descriptors, numbered 1 to 20; null for another number.
 constexpr int ANZAHL_FELDFORMAT_DESC = 20;
-extern FeldFormatDesc const feldFormatDescs[ANZAHL_FELDFORMAT_DESC];
+FeldFormatDesc const* getFeldFormatDesc(int nummer);
 
 }  // namespace pruvo

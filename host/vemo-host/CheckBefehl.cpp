@@ -26,7 +26,7 @@ using ojson = nlohmann::ordered_json;
 struct Lauf {
     bool beendet = false;  // validate answered (did not throw)
     int antwort = 0;
-    std::string fehler;    // the exception that ended the run
+    std::string fehler;  // the exception that ended the run
 };
 
 // Columns for a person, aligned; numbers on the right.
@@ -186,10 +186,10 @@ public:
                     Meldung{fall.fallartZeile, "case type " + std::to_string(fall.fallart) +
                                                    " is not registered by the plug-in"});
             else
-                ablehnungen.push_back(Meldung{
-                    fall.jahrZeile, "year " + std::to_string(fall.jahr) +
-                                        " is not registered by the plug-in for case type " +
-                                        std::to_string(fall.fallart)});
+                ablehnungen.push_back(
+                    Meldung{fall.jahrZeile, "year " + std::to_string(fall.jahr) +
+                                                " is not registered by the plug-in for case type " +
+                                                std::to_string(fall.fallart)});
             return ablehnen(datei, ablehnungen);
         }
 
@@ -199,8 +199,8 @@ public:
         try {
             stamm = pruefeGegenStammdaten(plugin, fall, aufruf.allowUnknown);
         } catch (...) {
-            return fehlerOhneLauf(datei, "the master-data check of the case failed: " +
-                                             beschreibeAktuelleAusnahme());
+            return fehlerOhneLauf(
+                datei, "the master-data check of the case failed: " + beschreibeAktuelleAusnahme());
         }
         for (auto const& w : stamm.warnungen) ausgabe.meldung(datei, w.zeile, "warning: " + w.text);
         if (!stamm.ablehnungen.empty()) return ablehnen(datei, stamm.ablehnungen);
@@ -232,7 +232,8 @@ private:
         long const jahr = static_cast<long>(daten.jahr);
         int const fallart = static_cast<int>(daten.fallart);
         vemo::host::MemorySteuerFall fall(jahr, fallart, daten.anzahlFormulare, kopf);
-        for (auto const& e : daten.eintraege) fall.fuelleFeldWert(e.kennzahl, e.formular, e.zeile, e.wert);
+        for (auto const& e : daten.eintraege)
+            fall.fuelleFeldWert(e.kennzahl, e.formular, e.zeile, e.wert);
         vemo::host::RecordingPruefErgebnis ergebnis;
         Unterfallart const ufa(fallart);
         Veranlagungszeitraum const vz(static_cast<int>(jahr), "YYYY");
@@ -262,7 +263,8 @@ private:
         std::string widerspruch;
         if (lauf.antwort == 0 && mitBefunden)
             widerspruch = "validate answered 0, yet " +
-                          std::to_string(ergebnis.getBefunde().size()) + " finding(s) were reported";
+                          std::to_string(ergebnis.getBefunde().size()) +
+                          " finding(s) were reported";
         else if (lauf.antwort == 1 && !mitBefunden)
             widerspruch = "validate answered 1, yet no finding was reported";
         else if (lauf.antwort != 0 && lauf.antwort != 1)

@@ -134,11 +134,16 @@ private:
             std::string FallKopf::*feld;
         };
         static Text const texte[] = {
-            {"vorsatz_art", &FallKopf::vorsatzArt}, {"kennzeichen", &FallKopf::kennzeichen},
-            {"steuernummer", &FallKopf::steuernummer}, {"id2", &FallKopf::id2},
-            {"id3", &FallKopf::id3}, {"ordnungs_text", &FallKopf::ordnungsText},
-            {"text80", &FallKopf::text80}, {"text81", &FallKopf::text81},
-            {"lang_text", &FallKopf::langText}, {"art_text", &FallKopf::artText},
+            {"vorsatz_art", &FallKopf::vorsatzArt},
+            {"kennzeichen", &FallKopf::kennzeichen},
+            {"steuernummer", &FallKopf::steuernummer},
+            {"id2", &FallKopf::id2},
+            {"id3", &FallKopf::id3},
+            {"ordnungs_text", &FallKopf::ordnungsText},
+            {"text80", &FallKopf::text80},
+            {"text81", &FallKopf::text81},
+            {"lang_text", &FallKopf::langText},
+            {"art_text", &FallKopf::artText},
             {"ja_nein", &FallKopf::jaNein},
         };
         for (auto&& [schluessel, wert] : kopf) {
@@ -193,8 +198,7 @@ private:
                                          " is not a number from 1 to 99 without leading zero");
                             continue;
                         }
-                        eintrag(kennzahl + " row " + zeilenText, kennzahl, nummer, zeile, zw,
-                                true);
+                        eintrag(kennzahl + " row " + zeilenText, kennzahl, nummer, zeile, zw, true);
                     }
                 } else {
                     eintrag(kennzahl, kennzahl, nummer, 1, wert, false);
@@ -261,7 +265,8 @@ FallLesung leseFallDatei(std::string const& pfad) {
         ~FdSchliesser() { ::close(fd); }
     } schliesser{fd};
     struct stat st;
-    if (::fstat(fd, &st) != 0) return abgelehnt(std::string("cannot be read: ") + std::strerror(errno));
+    if (::fstat(fd, &st) != 0)
+        return abgelehnt(std::string("cannot be read: ") + std::strerror(errno));
     if (!S_ISREG(st.st_mode)) return abgelehnt("not a regular file");
     if (st.st_size > maxFallDateiGroesse) return abgelehnt("larger than 16 MiB");
     std::string text;

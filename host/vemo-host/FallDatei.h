@@ -28,8 +28,8 @@ struct FallEintrag {
     std::string kennzahl;  // seven digits
     long formular = 1;
     long zeile = 1;
-    std::string wert;      // Latin-1, without NUL
-    long quellZeile = 1;   // line of the value in the file
+    std::string wert;            // Latin-1, without NUL
+    long quellZeile = 1;         // line of the value in the file
     bool zeilenTabelle = false;  // given in a table of rows ({ 1 = "..." }), not as a plain value
 };
 
@@ -50,11 +50,11 @@ struct FallKopf {
 };
 
 struct FallDaten {
-    std::string datei;         // the path as given on the command line
+    std::string datei;  // the path as given on the command line
     long long jahr = 0;
     long jahrZeile = 1;
     bool jahrGegeben = false;
-    long long fallart = 77;    // 77 when left out
+    long long fallart = 77;  // 77 when left out
     long fallartZeile = 1;
     bool fallartGegeben = false;
     FallKopf kopf;

@@ -19,10 +19,10 @@ using ojson = nlohmann::ordered_json;
 struct VersionsAntwort {
     std::string name;
     bool vorhanden = false;
-    std::string fehler;      // the exception, when it threw
-    std::string text;        // Latin-1, up to the first NUL
-    bool terminiert = false; // a NUL was written
-    size_t bytes = 0;        // bytes changed, up to the last changed one
+    std::string fehler;       // the exception, when it threw
+    std::string text;         // Latin-1, up to the first NUL
+    bool terminiert = false;  // a NUL was written
+    size_t bytes = 0;         // bytes changed, up to the last changed one
 };
 
 constexpr size_t pufferGroesse = 256;
@@ -45,15 +45,15 @@ VersionsAntwort frageVersion(PluginModul const& plugin, char const* name) {
         if (static_cast<unsigned char>(puffer[i]) != fuellByte) a.bytes = i + 1;
     void const* nul = std::memchr(puffer.data(), '\0', puffer.size());
     a.terminiert = nul != nullptr;
-    a.text.assign(puffer.data(), a.terminiert ? static_cast<char const*>(nul) - puffer.data()
-                                              : puffer.size());
+    a.text.assign(puffer.data(),
+                  a.terminiert ? static_cast<char const*>(nul) - puffer.data() : puffer.size());
     return a;
 }
 
 ojson zeitraumAlsJson(Veranlagungszeitraum const& vz) {
-    return ojson{{"kind", vz.art},       {"year", vz.jahr},
-                 {"period", vz.zeitraum}, {"day", vz.tag},
-                 {"quarter", vz.quartal}, {"text", latin1NachUtf8(vz.text)},
+    return ojson{{"kind", vz.art},         {"year", vz.jahr},
+                 {"period", vz.zeitraum},  {"day", vz.tag},
+                 {"quarter", vz.quartal},  {"text", latin1NachUtf8(vz.text)},
                  {"invalid", vz.ungueltig}};
 }
 
@@ -97,8 +97,8 @@ int befehlPlugin(PluginModul& plugin, bool json, Ausgabe& ausgabe) {
                 funktionen[v.name] = nullptr;
                 continue;
             }
-            funktionen[v.name] =
-                ojson{{"text", latin1NachUtf8(v.text)}, {"bytes", v.bytes}, {"terminated", v.terminiert}};
+            funktionen[v.name] = ojson{
+                {"text", latin1NachUtf8(v.text)}, {"bytes", v.bytes}, {"terminated", v.terminiert}};
         }
         j["version_functions"] = funktionen;
         ojson erweiterungen = ojson::array();
@@ -133,7 +133,8 @@ int befehlPlugin(PluginModul& plugin, bool json, Ausgabe& ausgabe) {
     std::string typen;
     for (int t : plugin.typen()) typen += (typen.empty() ? "" : ", ") + std::to_string(t);
     s += "types             " + typen + "\n";
-    s += "initialize        " + std::string(plugin.initialisierungsAntwort() ? "true" : "false") + "\n";
+    s += "initialize        " + std::string(plugin.initialisierungsAntwort() ? "true" : "false") +
+         "\n";
     s += "product version   \"" + fuerMenschLatin1(reg.getProduktVersion()) + "\"\n";
     s += "file version      \"" + fuerMenschLatin1(reg.getFileVersion()) + "\"\n";
     for (auto const& v : versionen) {
@@ -148,18 +149,21 @@ int befehlPlugin(PluginModul& plugin, bool json, Ausgabe& ausgabe) {
     }
     size_t nummer = 0;
     for (auto const& e : reg.getErweiterungen()) {
-        s += "extension " + std::to_string(++nummer) + "       " + fuerMenschLatin1(e->getArt()) + "\n";
+        s += "extension " + std::to_string(++nummer) + "       " + fuerMenschLatin1(e->getArt()) +
+             "\n";
         auto const* x = dynamic_cast<VEMOServiceErweiterung const*>(e.get());
         if (!x) continue;
         s += "  factory         " + fuerMenschLatin1(x->getServiceFactoryName()) + "\n";
         std::string bedingungen;
         for (auto const& b : x->getVorbedingungen())
             bedingungen += (bedingungen.empty() ? "" : ", ") + std::to_string(b.wert);
-        s += "  preconditions   " + (bedingungen.empty() ? std::string("(none)") : bedingungen) + "\n";
+        s += "  preconditions   " + (bedingungen.empty() ? std::string("(none)") : bedingungen) +
+             "\n";
         for (auto const& u : x->getUnterfallarten()) {
             s += "  case type       " + std::to_string(u.first.code) + " \"" +
                  fuerMenschLatin1(u.first.name) + "\"\n";
-            for (auto const& vz : u.second) s += "    period        " + zeitraumFuerMensch(vz) + "\n";
+            for (auto const& vz : u.second)
+                s += "    period        " + zeitraumFuerMensch(vz) + "\n";
         }
     }
     ausgabe.text(s);

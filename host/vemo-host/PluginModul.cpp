@@ -64,8 +64,7 @@ PluginModul::Stand PluginModul::laden(std::string& fehler) {
         return standJetzt = Stand::nichtGeladen;
     }
     auto getTypes = reinterpret_cast<vemo_plugin_get_types_fn>(symbol("vemo_plugin_get_types"));
-    auto initialize =
-        reinterpret_cast<vemo_plugin_initialize_fn>(symbol("vemo_plugin_initialize"));
+    auto initialize = reinterpret_cast<vemo_plugin_initialize_fn>(symbol("vemo_plugin_initialize"));
     if (!getTypes || !initialize) {
         fehler = modulDatei + " does not export " +
                  (getTypes ? "vemo_plugin_initialize" : "vemo_plugin_get_types");
@@ -98,7 +97,8 @@ void* PluginModul::symbol(std::string const& name) const {
 std::vector<VEMOServiceErweiterung const*> PluginModul::serviceErweiterungen() const {
     std::vector<VEMOServiceErweiterung const*> liste;
     for (auto const& e : plugin.getErweiterungen())
-        if (auto const* s = dynamic_cast<VEMOServiceErweiterung const*>(e.get())) liste.push_back(s);
+        if (auto const* s = dynamic_cast<VEMOServiceErweiterung const*>(e.get()))
+            liste.push_back(s);
     return liste;
 }
 
@@ -140,8 +140,8 @@ vemo::service::ValidierungsService* PluginModul::validierungsService(long long f
                                                                      std::string& fehler) {
     for (auto const* e : serviceErweiterungen()) {
         if (!istValidierung(*e) || !hatFallartUndJahr(*e, fallart, jahr)) continue;
-        auto factory = reinterpret_cast<vemo_plugin_get_check_service_fn>(
-            symbol(e->getServiceFactoryName()));
+        auto factory =
+            reinterpret_cast<vemo_plugin_get_check_service_fn>(symbol(e->getServiceFactoryName()));
         if (!factory) {
             fehler = "the plug-in does not export the factory " + e->getServiceFactoryName();
             return nullptr;
@@ -212,16 +212,15 @@ bool PluginModul::feldInfoVorbereiten(std::string& fehler) {
     return true;
 }
 
-vemo::service::FeldInfoDatenService* PluginModul::feldInfoService(long long fallart,
-                                                                  long long jahr,
+vemo::service::FeldInfoDatenService* PluginModul::feldInfoService(long long fallart, long long jahr,
                                                                   std::string& fehler) {
     if (!feldInfoVorbereiten(fehler)) return nullptr;
     for (auto const* e : serviceErweiterungen())
         if (istFeldInfo(*e) && hatFallartUndJahr(*e, fallart, jahr))
             return static_cast<vemo::service::FeldInfoDatenService*>(
                 dienste[e->getServiceFactoryName()]);
-    fehler = "no field-information service is registered for case type " +
-             std::to_string(fallart) + " and year " + std::to_string(jahr);
+    fehler = "no field-information service is registered for case type " + std::to_string(fallart) +
+             " and year " + std::to_string(jahr);
     return nullptr;
 }
 
@@ -232,8 +231,7 @@ vemo::service::FeldInfoDatenService* PluginModul::feldInfoServiceFuerFallart(lon
         if (istFeldInfo(*e) && hatFallart(*e, fallart))
             return static_cast<vemo::service::FeldInfoDatenService*>(
                 dienste[e->getServiceFactoryName()]);
-    fehler = "no field-information service is registered for case type " +
-             std::to_string(fallart);
+    fehler = "no field-information service is registered for case type " + std::to_string(fallart);
     return nullptr;
 }
 

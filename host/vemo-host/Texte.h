@@ -12,7 +12,7 @@ std::string latin1NachUtf8(std::string const& latin1);
 
 // Result of turning UTF-8 into Latin-1.
 struct Latin1Text {
-    std::string text;      // the Latin-1 bytes, when ok
+    std::string text;  // the Latin-1 bytes, when ok
     bool ok = true;
     unsigned long zeichen = 0;  // when not ok: the first code point that has no Latin-1 byte
                                 // (or 0 for U+0000); 0xFFFFFFFF for a broken UTF-8 sequence

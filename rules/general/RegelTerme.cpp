@@ -254,10 +254,14 @@ VemoDate DATE(std::string const& t) { return VemoDate(t); }
 long LONG(std::string const& t) { return vemo::vemoutil::string2Long(t); }
 
 bool IN(std::string const& t, char const* werte) {
-    return !fuerJedenTeil(werte, [&](std::string const& w, bool negativ) {
-        // A "-" stands for itself here: the set holds texts, not signed keys.
-        return !(t == (negativ ? "-" + w : w));
-    });
+    // The set holds whole texts between ";"; a "-" is part of its text.
+    for (char const* p = werte; p != nullptr && *p != '\0';) {
+        char const* ende = std::strchr(p, ';');
+        std::size_t laenge = ende ? static_cast<std::size_t>(ende - p) : std::strlen(p);
+        if (t.size() == laenge && t.compare(0, laenge, p, laenge) == 0) return true;
+        p = ende ? ende + 1 : p + laenge;
+    }
+    return false;
 }
 
 // --- reports ---------------------------------------------------------------------------

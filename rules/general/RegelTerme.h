@@ -270,7 +270,7 @@ void setzeFehler(RegelKontext& k);
 // One finding on `feld` at the context's form and the row, with the running rule's ids,
 // on the channel.
 void melde(RegelKontext& k, Kanal kanal, Feld feld, int zeile = 1);
-// The same with every piece given.
+// The same with form, channel, rule id, result id and row given.
 void melde(RegelKontext& k, Formular const& form, Kanal kanal, RegelNr regel, long ergebnisId,
            Feld feld, long zeile);
 

@@ -284,7 +284,7 @@ TEST(CoreE2e, InterneWerte) {
 
 TEST(CoreE2e, SteuernummernInJedemFormular) {
     e2e::HostRun const r =
-        e2e::runHost({"check", "--json", e2e::casePath("core/steuernummer_2006.toml")});
+        e2e::runHost({"check", "--json", "--allow-unknown", e2e::casePath("core/steuernummer_2006.toml")});
     ASSERT_EQ(r.status, 0) << r;
     json const& j = r.lines.at(0);
     EXPECT_EQ(j.at("result"), 0);
@@ -299,7 +299,8 @@ TEST(CoreE2e, SteuernummernInJedemFormular) {
 
 TEST(CoreE2e, OrdnungsbegriffMitFormular) {
     e2e::HostRun const r =
-        e2e::runHost({"check", "--json", e2e::casePath("core/ordnungsbegriff_formular_2006.toml")});
+        e2e::runHost(
+        {"check", "--json", "--allow-unknown", e2e::casePath("core/ordnungsbegriff_formular_2006.toml")});
     ASSERT_EQ(r.status, 0) << r;
     json const& j = r.lines.at(0);
     EXPECT_EQ(j.at("result"), 0);

@@ -31,8 +31,8 @@ void pruefeAbgelehnt(e2e::HostRun const& lauf, std::string const& pfad, long zei
                      std::string const& sagt) {
     std::string const anfang = pfad + ":" + std::to_string(zeile) + ": ";
     EXPECT_EQ(lauf.status, 2) << lauf;
-    EXPECT_TRUE(hatZeile(lauf, anfang, sagt)) << "expected a line starting \"" << anfang
-                                              << "\" saying \"" << sagt << "\"" << lauf;
+    EXPECT_TRUE(hatZeile(lauf, anfang, sagt))
+        << "expected a line starting \"" << anfang << "\" saying \"" << sagt << "\"" << lauf;
     EXPECT_TRUE(lauf.badLines.empty()) << lauf;
     ASSERT_EQ(lauf.lines.size(), 2u) << lauf;
     json const& abgelehnt = lauf.lines[0];
@@ -55,7 +55,7 @@ void pruefeAbgelehnt(e2e::HostRun const& lauf, std::string const& pfad, long zei
 struct Ablehnung {
     char const* datei;  // below tests/e2e/cases/host
     long zeile;
-    char const* sagt;   // a part of the message
+    char const* sagt;  // a part of the message
 };
 
 TEST(HostAblehnung, JedeAblehnungMitZeileUndDerNaechsteFallLaeuft) {

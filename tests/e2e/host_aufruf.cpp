@@ -103,8 +103,8 @@ TEST(HostAufruf, PluginZeigtDieRegistrierung) {
             EXPECT_EQ(vz.at("year"), 2005 + k) << vz.dump();
             EXPECT_EQ(vz.at("text"), std::to_string(2005 + k)) << vz.dump();
             EXPECT_EQ(vz.at("invalid"), 0) << vz.dump();
-            EXPECT_EQ(std::set<std::string>({"kind", "year", "period", "day", "quarter", "text",
-                                             "invalid"}),
+            EXPECT_EQ(std::set<std::string>(
+                          {"kind", "year", "period", "day", "quarter", "text", "invalid"}),
                       ([&vz] {
                           std::set<std::string> s;
                           for (auto it = vz.begin(); it != vz.end(); ++it) s.insert(it.key());

@@ -68,10 +68,10 @@ TEST(HostCheck, JsonMitIdentitaetUndLatin1AlsUtf8) {
                                                     "findings", "written"}))
         << z.dump();
     EXPECT_EQ(z.at("identity"), (json{{"tax_number", "9198011310010"},
-                                   {"id2", "Zwei \xc3\xbc"},
-                                   {"id3", "Drei"},
-                                   {"case_type", 77},
-                                   {"year", 2009}}))
+                                      {"id2", "Zwei \xc3\xbc"},
+                                      {"id3", "Drei"},
+                                      {"case_type", 77},
+                                      {"year", 2009}}))
         << z.dump();
     EXPECT_EQ(z.at("tax_number"), z.at("identity").at("tax_number"));
     EXPECT_EQ(e2e::lastWritten(z, "0200003", 1, 1), "M\xc3\x84") << z.dump();
@@ -81,8 +81,8 @@ TEST(HostCheck, JsonMitIdentitaetUndLatin1AlsUtf8) {
         if (b.at("channel") == "general")
             EXPECT_EQ(k, (std::set<std::string>{"rule", "result", "channel"})) << b.dump();
         else
-            EXPECT_EQ(k, (std::set<std::string>{"rule", "result", "channel", "fields", "form",
-                                                 "row"}))
+            EXPECT_EQ(k,
+                      (std::set<std::string>{"rule", "result", "channel", "fields", "form", "row"}))
                 << b.dump();
     }
     for (auto const& w : z.at("written"))
@@ -108,11 +108,8 @@ TEST(HostCheck, ExitStatus) {
         size_t zeilen;
     };
     std::vector<Fall> const faelle = {
-        {{vorsatz2}, 1, 1},
-        {{vorsatz2, vorsatz2}, 1, 2},
-        {{refused}, 2, 1},
-        {{refused, vorsatz2}, 2, 2},
-        {{vorsatz2, refused}, 2, 2},
+        {{vorsatz2}, 1, 1},          {{vorsatz2, vorsatz2}, 1, 2}, {{refused}, 2, 1},
+        {{refused, vorsatz2}, 2, 2}, {{vorsatz2, refused}, 2, 2},
     };
     for (auto const& f : faelle) {
         std::vector<std::string> args = {"check", "--json"};
@@ -181,7 +178,8 @@ TEST(HostCheck, FehlerInJedemAufrufZeigtDasBisherGemachte) {
                 << option << " " << n << ": " << z.dump();
             EXPECT_TRUE(istAnfang(z.at("findings"), voll.at("findings")))
                 << option << " " << n << lauf;
-            EXPECT_TRUE(istAnfang(z.at("written"), voll.at("written"))) << option << " " << n << lauf;
+            EXPECT_TRUE(istAnfang(z.at("written"), voll.at("written")))
+                << option << " " << n << lauf;
         }
     }
     EXPECT_TRUE(durch) << "the run never completed under the fault injection";

@@ -41,11 +41,11 @@ using nlohmann::json;
 
 // One run of vemo-host.
 struct HostRun {
-    std::vector<std::string> args;  // the arguments after the program name
-    int status = -1;                // exit status; 128 + signal number when killed by a signal
-    std::string out;                // standard output as written
-    std::string err;                // standard error as written
-    std::vector<json> lines;        // every non-empty line of standard output, parsed
+    std::vector<std::string> args;      // the arguments after the program name
+    int status = -1;                    // exit status; 128 + signal number when killed by a signal
+    std::string out;                    // standard output as written
+    std::string err;                    // standard error as written
+    std::vector<json> lines;            // every non-empty line of standard output, parsed
     std::vector<std::string> badLines;  // lines of standard output that are no JSON
 
     // The lines of standard error, without their line ends.
@@ -62,7 +62,8 @@ struct HostRun {
 inline std::ostream& operator<<(std::ostream& os, HostRun const& run) {
     os << "\n--- vemo-host";
     for (auto const& a : run.args) os << ' ' << a;
-    os << "\n--- status " << run.status << "\n--- stdout:\n" << run.out << "--- stderr:\n"
+    os << "\n--- status " << run.status << "\n--- stdout:\n"
+       << run.out << "--- stderr:\n"
        << run.err << "---\n";
     return os;
 }
@@ -210,13 +211,14 @@ private:
 // Findings and written values as the JSON of `check --json` shows them.
 inline json single(std::string const& rule, long result, std::string const& field, long form,
                    long row) {
-    return json{{"rule", rule}, {"result", result}, {"channel", "single"},
-                {"fields", json::array({field})}, {"form", form}, {"row", row}};
+    return json{{"rule", rule},        {"result", result},
+                {"channel", "single"}, {"fields", json::array({field})},
+                {"form", form},        {"row", row}};
 }
 inline json list(std::string const& rule, long result, std::vector<std::string> const& fields,
                  long form, long row) {
-    return json{{"rule", rule}, {"result", result}, {"channel", "list"},
-                {"fields", fields}, {"form", form}, {"row", row}};
+    return json{{"rule", rule},     {"result", result}, {"channel", "list"},
+                {"fields", fields}, {"form", form},     {"row", row}};
 }
 inline json general(std::string const& rule, long result) {
     return json{{"rule", rule}, {"result", result}, {"channel", "general"}};
@@ -240,12 +242,14 @@ inline ::testing::AssertionResult sameList(json const& line, char const* key,
                                            std::vector<json> const& expected) {
     json want = json(expected);
     if (!line.is_object() || !line.contains(key))
-        return ::testing::AssertionFailure() << "the line has no \"" << key << "\": " << line.dump();
+        return ::testing::AssertionFailure()
+               << "the line has no \"" << key << "\": " << line.dump();
     json const& got = line.at(key);
     if (got == want) return ::testing::AssertionSuccess();
     ::testing::AssertionResult r = ::testing::AssertionFailure();
     r << "\"" << key << "\" of " << (line.contains("file") ? line.at("file").dump() : "?")
-      << " differ\nexpected, in order:\n" << describeList(want) << "actual, in order:\n"
+      << " differ\nexpected, in order:\n"
+      << describeList(want) << "actual, in order:\n"
       << describeList(got);
     if (got.is_array()) {
         size_t i = 0;
@@ -258,7 +262,8 @@ inline ::testing::AssertionResult sameList(json const& line, char const* key,
 }  // namespace detail
 
 // The whole ordered list of findings of one `check --json` line.
-inline ::testing::AssertionResult sameFindings(json const& line, std::vector<json> const& expected) {
+inline ::testing::AssertionResult sameFindings(json const& line,
+                                               std::vector<json> const& expected) {
     return detail::sameList(line, "findings", expected);
 }
 

@@ -137,3 +137,20 @@ TEST(Veranlagungszeitraum, KopieHaeltAlleFelder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value text longer than any int can hold stops at the largest int instead of
+// overflowing.
+TEST(Veranlagungszeitraum, UeberlangeZahlBleibtImBereich) {
+    Veranlagungszeitraum vz;
+    vz.parseZeitraum("99999999999", "YYYYYYYYYYY");
+    EXPECT_EQ(vz.jahr, 2147483647);
+    EXPECT_EQ(vz.art, 0);
+    Veranlagungszeitraum tage;
+    tage.parseZeitraum("0599999999999", "YYTTTTTTTTTTT");
+    EXPECT_EQ(tage.tag, 2147483647);
+    EXPECT_EQ(tage.art, 1);
+}
+
+}  // namespace
