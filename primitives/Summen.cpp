@@ -44,6 +44,70 @@ inline long long int64AusEintrag(std::string const& feld, std::string const& zei
     return text.empty() ? 0 : string2Int64(text);
 }
 
+// getWertDouble or getWertInt64: the typed read the sums of that type add with.
+template <class T>
+using WertLeser = T (*)(SteuerIdSatz*, std::string const&, std::string const&,
+                        std::string const&, std::string const&);
+
+// The value of a key at one row of the form, read with `lies`.
+template <class T>
+auto werteIn(WertLeser<T> lies, SteuerIdSatz* satz, std::string const& jahr,
+             std::string const& zeile, std::string const& vordruck) {
+    return [=, &jahr, &zeile, &vordruck](std::string const& feld) -> T {
+        return lies(satz, jahr, feld, zeile, vordruck);
+    };
+}
+
+// Sum of glied(key) over the keys, added in list order from 0.
+template <class T, class Glied>
+T summeUeber(FeldListe const& liste, Glied glied) {
+    T ergebnis = 0;
+    for (std::string const& feld : liste) {
+        ergebnis = ergebnis + glied(feld);
+    }
+    return ergebnis;
+}
+
+// The first key's value minus the others' in list order. The list must not be empty.
+template <class T, class Wert>
+T differenzUeber(FeldListe const& liste, Wert wert) {
+    auto it = liste.begin();
+    T ergebnis = wert(*it);
+    for (++it; it != liste.end(); ++it) {
+        ergebnis = ergebnis - wert(*it);
+    }
+    return ergebnis;
+}
+
+// Sum of value(i-th source) * faktorWert(i-th factor); factor 1 for sources beyond the
+// factors. Each source is read before its factor.
+template <class T, class Faktoren, class FaktorWert>
+T gewichtetUeber(FeldListe const& quellen, WertLeser<T> lies, SteuerIdSatz* satz,
+                 std::string const& jahr, std::string const& zeile,
+                 std::string const& vordruck, Faktoren const& faktoren,
+                 FaktorWert faktorWert) {
+    auto faktor = faktoren.begin();
+    return summeUeber<T>(quellen, [&](std::string const& feld) -> T {
+        T const wert = lies(satz, jahr, feld, zeile, vordruck);
+        T f = 1;
+        if (faktor != faktoren.end()) f = faktorWert(*faktor++);
+        return wert * f;
+    });
+}
+
+// Sum of the field's values over the rows von..bis that have an entry.
+template <class T>
+T spaltensummeMit(T (*ausEintrag)(std::string const&, std::string const&, std::string const&),
+                  std::string const& feld, int von, int bis, std::string const& vordruck) {
+    T ergebnis = 0;
+    for (int zeile = von; zeile <= bis; ++zeile) {
+        std::string const text = zeilenTextAusZahl(zeile);
+        if (isWertVorhanden(feld, text, vordruck))
+            ergebnis = ergebnis + ausEintrag(feld, text, vordruck);
+    }
+    return ergebnis;
+}
+
 }  // namespace
 
 // --- conditional and plain sums --------------------------------------------------------
@@ -70,11 +134,7 @@ double summeWennSummeVorhanden(FeldListe const& summen, std::string const& zeile
 
 double summe(FeldListe const& liste, std::string const& zeile, SteuerIdSatz* satz,
              std::string const& jahr, std::string const& vordruck) {
-    double ergebnis = 0.0;
-    for (std::string const& feld : liste) {
-        ergebnis = ergebnis + getWertDouble(satz, jahr, feld, zeile, vordruck);
-    }
-    return ergebnis;
+    return summeUeber<double>(liste, werteIn<double>(getWertDouble, satz, jahr, zeile, vordruck));
 }
 
 double differenzWennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele,
@@ -85,12 +145,8 @@ double differenzWennZieleLeer(FeldListe const& ziele, std::string const& zeileZi
     if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
                                   vordruck))
         return 0.0;
-    auto it = quellen.begin();
-    double ergebnis = getWertDouble(satz, jahr, *it, zeileQuellen, vordruck);
-    for (++it; it != quellen.end(); ++it) {
-        ergebnis = ergebnis - getWertDouble(satz, jahr, *it, zeileQuellen, vordruck);
-    }
-    return ergebnis;
+    return differenzUeber<double>(
+        quellen, werteIn<double>(getWertDouble, satz, jahr, zeileQuellen, vordruck));
 }
 
 long long summeWennZieleLeerInt64(FeldListe const& ziele, std::string const& zeileZiele,
@@ -100,11 +156,8 @@ long long summeWennZieleLeerInt64(FeldListe const& ziele, std::string const& zei
     if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
                                   vordruck))
         return 0;
-    long long ergebnis = 0;
-    for (std::string const& feld : quellen) {
-        ergebnis = ergebnis + getWertInt64(satz, jahr, feld, zeileQuellen, vordruck);
-    }
-    return ergebnis;
+    return summeUeber<long long>(
+        quellen, werteIn<long long>(getWertInt64, satz, jahr, zeileQuellen, vordruck));
 }
 
 long long differenzWennZieleLeerInt64(FeldListe const& ziele, std::string const& zeileZiele,
@@ -114,12 +167,8 @@ long long differenzWennZieleLeerInt64(FeldListe const& ziele, std::string const&
     if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
                                   vordruck))
         return 0;
-    auto it = quellen.begin();
-    long long ergebnis = getWertInt64(satz, jahr, *it, zeileQuellen, vordruck);
-    for (++it; it != quellen.end(); ++it) {
-        ergebnis = ergebnis - getWertInt64(satz, jahr, *it, zeileQuellen, vordruck);
-    }
-    return ergebnis;
+    return differenzUeber<long long>(
+        quellen, werteIn<long long>(getWertInt64, satz, jahr, zeileQuellen, vordruck));
 }
 
 double summeMalFeldWennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele,
@@ -129,12 +178,12 @@ double summeMalFeldWennZieleLeer(FeldListe const& ziele, std::string const& zeil
     if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
                                   vordruck))
         return 0.0;
-    double ergebnis = 0.0;
-    for (std::string const& feld : quellen) {
-        double const faktor = getWertDouble(satz, jahr, faktorFeld, zeileQuellen, vordruck);
-        ergebnis = ergebnis + faktor * getWertDouble(satz, jahr, feld, zeileQuellen, vordruck);
-    }
-    return ergebnis;
+    auto const wert = werteIn<double>(getWertDouble, satz, jahr, zeileQuellen, vordruck);
+    // The factor key is read again for every source, before the source.
+    return summeUeber<double>(quellen, [&](std::string const& feld) {
+        double const faktor = wert(faktorFeld);
+        return faktor * wert(feld);
+    });
 }
 
 double summeMalFaktorWennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele,
@@ -144,11 +193,9 @@ double summeMalFaktorWennZieleLeer(FeldListe const& ziele, std::string const& ze
     if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
                                   vordruck))
         return 0.0;
-    double ergebnis = 0.0;
-    for (std::string const& feld : quellen) {
-        ergebnis = ergebnis + faktor * getWertDouble(satz, jahr, feld, zeileQuellen, vordruck);
-    }
-    return ergebnis;
+    auto const wert = werteIn<double>(getWertDouble, satz, jahr, zeileQuellen, vordruck);
+    return summeUeber<double>(quellen,
+                              [&](std::string const& feld) { return faktor * wert(feld); });
 }
 
 double gewichteteSummeWennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele,
@@ -158,14 +205,8 @@ double gewichteteSummeWennZieleLeer(FeldListe const& ziele, std::string const& z
     if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
                                   vordruck))
         return 0.0;
-    double ergebnis = 0.0;
-    auto faktor = faktoren.begin();
-    for (std::string const& feld : quellen) {
-        double f = 1.0;
-        if (faktor != faktoren.end()) f = *faktor++;
-        ergebnis = ergebnis + getWertDouble(satz, jahr, feld, zeileQuellen, vordruck) * f;
-    }
-    return ergebnis;
+    return gewichtetUeber<double>(quellen, getWertDouble, satz, jahr, zeileQuellen, vordruck,
+                                  faktoren, [](double f) { return f; });
 }
 
 long long gewichteteSummeWennZieleLeerInt64(FeldListe const& ziele,
@@ -178,14 +219,8 @@ long long gewichteteSummeWennZieleLeerInt64(FeldListe const& ziele,
     if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
                                   vordruck))
         return 0;
-    long long ergebnis = 0;
-    auto faktor = faktoren.begin();
-    for (std::string const& feld : quellen) {
-        long long f = 1;
-        if (faktor != faktoren.end()) f = *faktor++;
-        ergebnis = ergebnis + getWertInt64(satz, jahr, feld, zeileQuellen, vordruck) * f;
-    }
-    return ergebnis;
+    return gewichtetUeber<long long>(quellen, getWertInt64, satz, jahr, zeileQuellen, vordruck,
+                                     faktoren, [](int f) -> long long { return f; });
 }
 
 long long gewichteteFeldSummeWennZieleLeerInt64(
@@ -196,16 +231,9 @@ long long gewichteteFeldSummeWennZieleLeerInt64(
     if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
                                   vordruck))
         return 0;
-    long long ergebnis = 0;
-    auto faktorFeld = faktorFelder.begin();
-    for (std::string const& feld : quellen) {
-        long long const wert = getWertInt64(satz, jahr, feld, zeileQuellen, vordruck);
-        long long f = 1;
-        if (faktorFeld != faktorFelder.end())
-            f = getWertInt64(satz, jahr, *faktorFeld++, zeileFaktoren, vordruck);
-        ergebnis = ergebnis + wert * f;
-    }
-    return ergebnis;
+    return gewichtetUeber<long long>(
+        quellen, getWertInt64, satz, jahr, zeileQuellen, vordruck, faktorFelder,
+        werteIn<long long>(getWertInt64, satz, jahr, zeileFaktoren, vordruck));
 }
 
 double gewichteteFeldSummeWennZieleLeer(int, FeldListe const& ziele, FeldListe const& quellen,
@@ -214,17 +242,10 @@ double gewichteteFeldSummeWennZieleLeer(int, FeldListe const& ziele, FeldListe c
                                         std::string const& vordruck) {
     if (!zieleLeerQuelleVorhanden(ziele, zeile, quellen, zeile, satz, jahr, vordruck))
         return 0.0;
-    double ergebnis = 0.0;
-    auto faktorFeld = faktorFelder.begin();
-    for (std::string const& feld : quellen) {
-        double const wert = getWertDouble(satz, jahr, feld, zeile, vordruck);
-        // One factor key per source; a source beyond them is weighted 1.
-        double f = 1.0;
-        if (faktorFeld != faktorFelder.end())
-            f = getWertDouble(satz, jahr, *faktorFeld++, zeile, vordruck);
-        ergebnis = ergebnis + wert * f;
-    }
-    return ergebnis;
+    // One factor key per source; a source beyond them is weighted 1.
+    return gewichtetUeber<double>(quellen, getWertDouble, satz, jahr, zeile, vordruck,
+                                  faktorFelder,
+                                  werteIn<double>(getWertDouble, satz, jahr, zeile, vordruck));
 }
 
 double summeListe(FeldListe const& liste, SteuerIdSatz* satz, std::string const& jahr,
@@ -234,34 +255,20 @@ double summeListe(FeldListe const& liste, SteuerIdSatz* satz, std::string const&
 
 long long summeInt64(FeldListe const& liste, SteuerIdSatz*, std::string const&,
                      std::string const& zeile, std::string const& vordruck) {
-    long long ergebnis = 0;
-    for (std::string const& feld : liste) {
-        if (isWertVorhanden(feld, zeile, vordruck))
-            ergebnis = ergebnis + int64AusEintrag(feld, zeile, vordruck);
-    }
-    return ergebnis;
+    return summeUeber<long long>(liste, [&](std::string const& feld) -> long long {
+        return isWertVorhanden(feld, zeile, vordruck) ? int64AusEintrag(feld, zeile, vordruck)
+                                                      : 0;
+    });
 }
 
 double spaltensumme(SteuerIdSatz*, std::string const& feld, std::string const&, int von,
                     int bis, std::string const& vordruck) {
-    double ergebnis = 0.0;
-    for (int zeile = von; zeile <= bis; ++zeile) {
-        std::string const text = zeilenTextAusZahl(zeile);
-        if (isWertVorhanden(feld, text, vordruck))
-            ergebnis = ergebnis + doubleAusEintrag(feld, text, vordruck);
-    }
-    return ergebnis;
+    return spaltensummeMit<double>(doubleAusEintrag, feld, von, bis, vordruck);
 }
 
 long long spaltensummeInt64(SteuerIdSatz*, std::string const& feld, std::string const&,
                             int von, int bis, std::string const& vordruck) {
-    long long ergebnis = 0;
-    for (int zeile = von; zeile <= bis; ++zeile) {
-        std::string const text = zeilenTextAusZahl(zeile);
-        if (isWertVorhanden(feld, text, vordruck))
-            ergebnis = ergebnis + int64AusEintrag(feld, text, vordruck);
-    }
-    return ergebnis;
+    return spaltensummeMit<long long>(int64AusEintrag, feld, von, bis, vordruck);
 }
 
 double getWertDoubleNr(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,

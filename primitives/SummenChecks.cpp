@@ -40,34 +40,32 @@ void vergleiche(int j, double berechnet, std::string const& summeFeld, SteuerIdS
 
 inline int letzteZeile(bool alleZeilen) { return alleZeilen ? 99 : 1; }
 
-}  // namespace
-
-void checkSumme(FeldListe const& summanden, std::string const& summeFeld, SteuerIdSatz* satz,
-                std::string const& jahr, std::string const& vordruck, int* fehler,
-                long alteErgebnisId, long neueErgebnisId, bool alleZeilen) {
-    FeldListe const summe{summeFeld};
-    double berechnet = 0.0;
-    bool gezaehlt = false;
-    int const j = string2Int(jahr);
-    int const bis = letzteZeile(alleZeilen);
-    for (int r = 1; r <= bis; ++r) {
-        std::string const& zeile = zeilenText(r);
-        if (summeUndSummandVorhanden(summe, ersteZeile, summanden, zeile, satz, jahr,
-                                     vordruck)) {
-            berechnet = berechnet + summeWennSummeVorhanden(summe, ersteZeile, summanden, zeile,
-                                                            satz, jahr, vordruck);
-            gezaehlt = true;
-        }
+// Adds one side's sum at the row to `stand` when the row counts for that side; answers
+// whether it did. List channel: the total at row 01 and some summand at the row have an
+// entry (and the sum asks that again); single-field channel: the total or some summand.
+bool addiereZeile(double& stand, FeldListe const& summen, FeldListe const& seite,
+                  std::string const& zeile, SteuerIdSatz* satz, std::string const& jahr,
+                  std::string const& vordruck, bool einzelfeld) {
+    if (einzelfeld) {
+        if (!summeOderSummandVorhanden(summen, ersteZeile, seite, zeile, satz, jahr, vordruck))
+            return false;
+        stand = stand + summe(seite, zeile, satz, jahr, vordruck);
+        return true;
     }
-    if (!gezaehlt) return;
-    vergleiche(j, berechnet, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
-               neueErgebnisId, false);
+    if (!summeUndSummandVorhanden(summen, ersteZeile, seite, zeile, satz, jahr, vordruck))
+        return false;
+    stand = stand + summeWennSummeVorhanden(summen, ersteZeile, seite, zeile, satz, jahr,
+                                            vordruck);
+    return true;
 }
 
-void checkSummeMitAbzug(FeldListe const& plus, FeldListe const& minus,
-                        std::string const& summeFeld, SteuerIdSatz* satz,
-                        std::string const& jahr, std::string const& vordruck, int* fehler,
-                        long alteErgebnisId, long neueErgebnisId, bool alleZeilen) {
+// The common walk of the sum checks: rows 1 to 01 or 99, in each row the added side
+// first, then the subtracted one (when there is one). Without a counted row the total is
+// compared only when `auchOhneZeile` is set.
+void pruefeSumme(FeldListe const& plus, FeldListe const* minus, std::string const& summeFeld,
+                 SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck,
+                 int* fehler, long alteErgebnisId, long neueErgebnisId, bool alleZeilen,
+                 bool einzelfeld, bool auchOhneZeile) {
     FeldListe const summe{summeFeld};
     double plusSumme = 0.0;
     double minusSumme = 0.0;
@@ -76,42 +74,41 @@ void checkSummeMitAbzug(FeldListe const& plus, FeldListe const& minus,
     int const bis = letzteZeile(alleZeilen);
     for (int r = 1; r <= bis; ++r) {
         std::string const& zeile = zeilenText(r);
-        if (summeUndSummandVorhanden(summe, ersteZeile, plus, zeile, satz, jahr, vordruck)) {
-            plusSumme = plusSumme + summeWennSummeVorhanden(summe, ersteZeile, plus, zeile, satz,
-                                                            jahr, vordruck);
+        if (addiereZeile(plusSumme, summe, plus, zeile, satz, jahr, vordruck, einzelfeld))
             gezaehlt = true;
-        }
-        if (summeUndSummandVorhanden(summe, ersteZeile, minus, zeile, satz, jahr, vordruck)) {
-            minusSumme = minusSumme + summeWennSummeVorhanden(summe, ersteZeile, minus, zeile,
-                                                              satz, jahr, vordruck);
+        if (minus != nullptr &&
+            addiereZeile(minusSumme, summe, *minus, zeile, satz, jahr, vordruck, einzelfeld))
             gezaehlt = true;
-        }
     }
-    if (!gezaehlt) return;
-    vergleiche(j, plusSumme - minusSumme, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
-               neueErgebnisId, false);
+    if (!gezaehlt && !auchOhneZeile) return;
+    double const berechnet = minus != nullptr ? plusSumme - minusSumme : plusSumme;
+    vergleiche(j, berechnet, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
+               neueErgebnisId, einzelfeld);
+}
+
+}  // namespace
+
+void checkSumme(FeldListe const& summanden, std::string const& summeFeld, SteuerIdSatz* satz,
+                std::string const& jahr, std::string const& vordruck, int* fehler,
+                long alteErgebnisId, long neueErgebnisId, bool alleZeilen) {
+    pruefeSumme(summanden, nullptr, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
+                neueErgebnisId, alleZeilen, false, false);
+}
+
+void checkSummeMitAbzug(FeldListe const& plus, FeldListe const& minus,
+                        std::string const& summeFeld, SteuerIdSatz* satz,
+                        std::string const& jahr, std::string const& vordruck, int* fehler,
+                        long alteErgebnisId, long neueErgebnisId, bool alleZeilen) {
+    pruefeSumme(plus, &minus, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
+                neueErgebnisId, alleZeilen, false, false);
 }
 
 void checkSummeEinzelfeld(FeldListe const& summanden, std::string const& summeFeld,
                           SteuerIdSatz* satz, std::string const& jahr,
                           std::string const& vordruck, int* fehler, long alteErgebnisId,
                           long neueErgebnisId, bool alleZeilen) {
-    FeldListe const summeListe{summeFeld};
-    double berechnet = 0.0;
-    bool gezaehlt = false;
-    int const j = string2Int(jahr);
-    int const bis = letzteZeile(alleZeilen);
-    for (int r = 1; r <= bis; ++r) {
-        std::string const& zeile = zeilenText(r);
-        if (summeOderSummandVorhanden(summeListe, ersteZeile, summanden, zeile, satz, jahr,
-                                      vordruck)) {
-            berechnet = berechnet + summe(summanden, zeile, satz, jahr, vordruck);
-            gezaehlt = true;
-        }
-    }
-    if (!gezaehlt) return;
-    vergleiche(j, berechnet, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
-               neueErgebnisId, true);
+    pruefeSumme(summanden, nullptr, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
+                neueErgebnisId, alleZeilen, true, false);
 }
 
 void checkSummeMitAbzugEinzelfeld(FeldListe const& plus, FeldListe const& minus,
@@ -119,23 +116,9 @@ void checkSummeMitAbzugEinzelfeld(FeldListe const& plus, FeldListe const& minus,
                                   std::string const& jahr, std::string const& vordruck,
                                   int* fehler, long alteErgebnisId, long neueErgebnisId,
                                   bool alleZeilen) {
-    FeldListe const summeListe{summeFeld};
-    double plusSumme = 0.0;
-    double minusSumme = 0.0;
-    int const j = string2Int(jahr);
-    int const bis = letzteZeile(alleZeilen);
-    for (int r = 1; r <= bis; ++r) {
-        std::string const& zeile = zeilenText(r);
-        if (summeOderSummandVorhanden(summeListe, ersteZeile, plus, zeile, satz, jahr,
-                                      vordruck))
-            plusSumme = plusSumme + summe(plus, zeile, satz, jahr, vordruck);
-        if (summeOderSummandVorhanden(summeListe, ersteZeile, minus, zeile, satz, jahr,
-                                      vordruck))
-            minusSumme = minusSumme + summe(minus, zeile, satz, jahr, vordruck);
-    }
     // Compared even when no row counted: then both sums are 0.0 and the total is absent.
-    vergleiche(j, plusSumme - minusSumme, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
-               neueErgebnisId, true);
+    pruefeSumme(plus, &minus, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
+                neueErgebnisId, alleZeilen, true, true);
 }
 
 void checkSummeSpalte(std::string const& summandFeld, std::string const& summeFeld,

@@ -46,8 +46,9 @@ std::string const DIALOG_CLOSE = "dialog\tclose";
     return r;
 }
 
-// The messages of a run that passes the header check and reports no finding.
-std::vector<std::string> ganzerLauf(bool dialog, bool pruvoLog) {
+// The messages of a run that passes the header check; with a finding of the rules the two
+// messages around the tax numbers are missing.
+std::vector<std::string> ganzerLauf(bool dialog, bool pruvoLog, bool befund = false) {
     std::vector<std::string> z;
     auto m = [&](std::string const& t) {
         if (pruvoLog) z.push_back(lauf(t));
@@ -74,8 +75,10 @@ std::vector<std::string> ganzerLauf(bool dialog, bool pruvoLog) {
     m("Ende Pr\u00fcfung E\u00dcR");
     if (dialog) z.push_back(dialogUpdate("Status", "Setzen interner Daten ...", 80));
     m("Setzen von internen Werten");
-    m("Start: Steuernummern einf\u00fcgen E\u00dcR");
-    m("Ende: Steuernummern einf\u00fcgen E\u00dcR");
+    if (!befund) {
+        m("Start: Steuernummern einf\u00fcgen E\u00dcR");
+        m("Ende: Steuernummern einf\u00fcgen E\u00dcR");
+    }
     m("Plausibilitaetspruefung E\u00dcR beendet  - Fehler koennen ausgewertet werden");
     if (dialog) z.push_back(DIALOG_CLOSE);
     return z;
@@ -212,6 +215,35 @@ TEST(CoreE2e, GanzerLaufLog) {
         ASSERT_EQ(r.status, 0) << r;
         EXPECT_TRUE(gleicheZeilen(laufZeilen(r), ganzerLauf(f.dialog, f.pruvoLog))) << r;
         EXPECT_TRUE(e2e::sameWritten(r.lines.at(0), {e2e::written("0100070", 1, 1, "")}));
+    }
+}
+
+// A finding of the rules: the run still goes to its end (internal values, closing message,
+// dialog closed) but writes neither the order term nor the tax numbers, and their two
+// messages are missing.
+TEST(CoreE2e, BefundLaufLog) {
+    struct Fall {
+        char const* name;
+        std::vector<std::string> optionen;
+        bool dialog;
+    };
+    Fall const faelle[] = {
+        {"dialog", {"--log"}, true},
+        {"no message boxes", {"--log", "--no-messageboxes"}, false},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<std::string> args = {"check", "--json"};
+        args.insert(args.end(), f.optionen.begin(), f.optionen.end());
+        args.push_back(e2e::casePath("core/befund_2010.toml"));
+        e2e::HostRun const r = e2e::runHost(args);
+        ASSERT_EQ(r.status, 1) << r;
+        json const& j = r.lines.at(0);
+        EXPECT_EQ(j.at("result"), 1);
+        EXPECT_TRUE(e2e::sameFindings(j, {e2e::list("1", 600050, {"???????"}, 1, 1)}));
+        EXPECT_TRUE(e2e::sameWritten(j, {e2e::written("0100070", 1, 1, "K7")}));
+        EXPECT_EQ(j.at("tax_number"), "9198011310010");
+        EXPECT_TRUE(gleicheZeilen(laufZeilen(r), ganzerLauf(f.dialog, true, true))) << r;
     }
 }
 

@@ -106,6 +106,23 @@ TEST_F(LaufTest, OrdnungsbegriffOhneFormular) {
     EXPECT_FALSE(vemo::host::isDialogOffen());
 }
 
+// Only the first character of the kind mark counts: a longer mark starting with "O" gets
+// the order term as well.
+TEST_F(LaufTest, KennzeichenBeginntMitO) {
+    for (char const* kz : {"O", "Ordnung", "OX"}) {
+        SCOPED_TRACE(std::string("kind mark '") + kz + "'");
+        Kopfdaten kopf;
+        kopf.kennzeichen = kz;
+        kopf.ordnungsText = "Q";
+        kopf.steuernummer = "9198011310010";
+        MemorySteuerFall fall(2005, 77, 0, kopf);
+        RecordingPruefErgebnis ergebnis;
+        EXPECT_EQ(pruefe(fall, ergebnis), 0);
+        vergleiche(geschrieben(fall), {{"0100070", 1, 1, "Q"}, {"6000010", 1, 1, "2005XXXX00Q"}});
+        EXPECT_EQ(fall.steuerFallId.steuerId.steuerNummer, "2005XXXX00Q");
+    }
+}
+
 TEST_F(LaufTest, OhneKennzeichenOKeinOrdnungsbegriff) {
     char const* const kennzeichen[] = {"", "S", "o", " O"};
     for (char const* kz : kennzeichen) {

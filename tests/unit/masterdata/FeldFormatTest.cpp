@@ -202,11 +202,13 @@ TEST(FeldFormat, BadTypeCodeGivesNoFormatAndAMessageEvenWithoutDebugOutput) {
         boost::shared_ptr<vemo::vemobasis::FeldFormat const> f;
         {
             stammdatentest::Protokoll protokoll(c.debug);
-            pruvo::KennzahlTabelle tabelle;
-            FeldFormatDesc d = *pruvo::getFeldFormatDesc(1);
-            d.typ = c.typ;
-            KennzahlDataContainer const r = satz(&d, 'P');
-            f = tabelle.createEruFeldFormatFromStruct(&r);
+            {
+                pruvo::KennzahlTabelle tabelle;
+                FeldFormatDesc d = *pruvo::getFeldFormatDesc(1);
+                d.typ = c.typ;
+                KennzahlDataContainer const r = satz(&d, 'P');
+                f = tabelle.createEruFeldFormatFromStruct(&r);
+            }
             zeilen = protokoll.zeilen("vemodata.vemo.master.data.impl.KennzahlTabelle");
         }
         EXPECT_FALSE(f);
@@ -214,10 +216,10 @@ TEST(FeldFormat, BadTypeCodeGivesNoFormatAndAMessageEvenWithoutDebugOutput) {
                                     "falscher Feldtypenname in KennzahlDataContainer: " +
                                     std::to_string(c.typ) + "|99";
         std::vector<std::string> erwartet;
-        // The capture ends before the table is destroyed: no destructor traces here.
         if (c.debug) {
             erwartet = {"traceKonstruktorBeginn|KennzahlTabelle()", "traceKonstruktorEnde|KennzahlTabelle()",
-                        "debug|createEruFeldFormatFromStruct: erzeuge FeldFormat-Objekt vom Typ: 80", meldung};
+                        "debug|createEruFeldFormatFromStruct: erzeuge FeldFormat-Objekt vom Typ: 80", meldung,
+                        "traceDestruktorBeginn|KennzahlTabelle()", "traceDestruktorEnde|KennzahlTabelle()"};
         } else {
             erwartet = {meldung};
         }
@@ -229,11 +231,13 @@ TEST(FeldFormat, DebugTextNamesTheLetterByItsCode) {
     std::vector<std::string> zeilen;
     {
         stammdatentest::Protokoll protokoll;
-        pruvo::KennzahlTabelle tabelle;
-        KennzahlDataContainer const r = satz(pruvo::getFeldFormatDesc(9), '%');
-        EXPECT_TRUE(tabelle.createEruFeldFormatFromStruct(&r));
+        {
+            pruvo::KennzahlTabelle tabelle;
+            KennzahlDataContainer const r = satz(pruvo::getFeldFormatDesc(9), '%');
+            EXPECT_TRUE(tabelle.createEruFeldFormatFromStruct(&r));
+        }
         zeilen = protokoll.zeilen("vemodata.vemo.master.data.impl.KennzahlTabelle");
     }
-    ASSERT_EQ(3u, zeilen.size());
+    ASSERT_EQ(5u, zeilen.size());
     EXPECT_EQ("debug|createEruFeldFormatFromStruct: erzeuge FeldFormat-Objekt vom Typ: 37", zeilen[2]);
 }

@@ -2,6 +2,7 @@
 // conversion of a record into an entry, and the refusal of a year outside the tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -19,19 +20,25 @@ Veranlagungszeitraum jahr(int j) { return Veranlagungszeitraum(j, "YYYY"); }
 
 pruvo::t_auswahlliste const leereListe = {0, nullptr};
 
+// Copies a text into a zero-filled record field, keeping its terminating zero.
+template <std::size_t N>
+void kopiere(char (&ziel)[N], char const* quelle) {
+    std::memcpy(ziel, quelle, std::min(std::strlen(quelle), N - 1));
+}
+
 KennzahlDataContainer satz(char const* name, std::uint32_t maxLfdNr, char const* sachbereich = "",
                            pruvo::FeldFormatDesc const* format = pruvo::getFeldFormatDesc(1),
                            pruvo::t_auswahlliste const* auswahl = &leereListe) {
     KennzahlDataContainer r;
     std::memset(&r, 0, sizeof r);
-    std::strncpy(r.feldName, name, sizeof r.feldName - 1);
+    kopiere(r.feldName, name);
     r.zeilenindex = 1;
-    std::strncpy(r.sachbereich, sachbereich, sizeof r.sachbereich - 1);
-    std::strncpy(r.kennzahl, sachbereich[0] ? "123" : "", sizeof r.kennzahl - 1);
+    kopiere(r.sachbereich, sachbereich);
+    kopiere(r.kennzahl, sachbereich[0] ? "123" : "");
     r.typ = 'C';
     r.hatFuehrende0 = 1;
     r.eingefKZ = ' ';
-    std::strncpy(r.maxMZI, "1", sizeof r.maxMZI - 1);
+    kopiere(r.maxMZI, "1");
     r.maxLfdNr = maxLfdNr;
     r.format = format;
     r.auswahl = auswahl;
@@ -307,7 +314,7 @@ TEST(KennzahlTabelle, ConversionOfTheRecordFields) {
         KennzahlDataContainer r = satz("6000013", 1, "15");
         r.eingefKZ = c.eingef;
         r.hatFuehrende0 = c.fuehrende0;
-        std::strncpy(r.maxLaenge, c.laenge, sizeof r.maxLaenge - 1);
+        kopiere(r.maxLaenge, c.laenge);
         long const lfdNr = 3;
         pruvo::Kennzahl k = tabelle.erzeugeKennzahl(&r, vz, lfdNr);
         EXPECT_EQ(c.eingefErwartet, k.getEingefKZ()) << c.eingef;
