@@ -90,36 +90,38 @@ std::string stehenderWert(vemo::host::MemorySteuerFall const& fall, std::string 
     return w ? wertFuerMensch(*w) : std::string("(no entry)");
 }
 
-ojson befundeAlsJson(vemo::host::RecordingPruefErgebnis const& ergebnis) {
+// A JSON array of eintrag(e) for every element, in order.
+template <class Folge, class Eintrag>
+ojson jsonListe(Folge const& folge, Eintrag eintrag) {
     ojson liste = ojson::array();
-    for (auto const& b : ergebnis.getBefunde()) {
+    for (auto const& e : folge) liste.push_back(eintrag(e));
+    return liste;
+}
+
+ojson befundeAlsJson(vemo::host::RecordingPruefErgebnis const& ergebnis) {
+    return jsonListe(ergebnis.getBefunde(), [](vemo::host::Befund const& b) {
         ojson j;
         j["rule"] = latin1NachUtf8(b.regelText);
         j["result"] = b.ergebnisId;
         j["channel"] = vemo::host::kanalName(b.kanal);
         if (b.kanal != vemo::host::Kanal::allgemein) {
-            ojson felder = ojson::array();
-            for (auto const& f : b.felder) felder.push_back(latin1NachUtf8(f));
-            j["fields"] = felder;
+            j["fields"] = jsonListe(b.felder, [](std::string const& f) { return latin1NachUtf8(f); });
             j["form"] = b.lfdNr;
             j["row"] = b.index;
         }
-        liste.push_back(j);
-    }
-    return liste;
+        return j;
+    });
 }
 
 ojson geschriebenAlsJson(vemo::host::MemorySteuerFall const& fall) {
-    ojson liste = ojson::array();
-    for (auto const& s : fall.getGeschrieben()) {
+    return jsonListe(fall.getGeschrieben(), [](auto const& s) {
         ojson j;
         j["field"] = latin1NachUtf8(s.kennzahl);
         j["form"] = s.lfdNr;
         j["row"] = s.index;
         j["value"] = latin1NachUtf8(s.wert);
-        liste.push_back(j);
-    }
-    return liste;
+        return j;
+    });
 }
 
 std::string befundeFuerMensch(vemo::host::MemorySteuerFall const& fall,

@@ -202,6 +202,23 @@ struct KennzahlInfo {
     FormatZeiger format;
 };
 
+// The plug-in's field-information service for the case type; null, with the reason
+// written, when there is none or the year or the case type does not fit an int.
+vemo::service::FeldInfoDatenService* dienstFuer(PluginModul& plugin, long long fallart,
+                                                long long jahr, Ausgabe& ausgabe) {
+    std::string fehler;
+    vemo::service::FeldInfoDatenService* dienst = plugin.feldInfoServiceFuerFallart(fallart, fehler);
+    if (dienst == nullptr) {
+        ausgabe.meldung("vemo-host: " + fehler);
+        return nullptr;
+    }
+    if (!passtInInt(jahr) || !passtInInt(fallart)) {
+        ausgabe.meldung("vemo-host: year " + std::to_string(jahr) + " is out of range");
+        return nullptr;
+    }
+    return dienst;
+}
+
 }  // namespace
 
 StammdatenPruefung pruefeGegenStammdaten(PluginModul& plugin, FallDaten const& fall,
@@ -275,16 +292,9 @@ StammdatenPruefung pruefeGegenStammdaten(PluginModul& plugin, FallDaten const& f
 }
 
 int befehlField(PluginModul& plugin, FeldAufruf const& aufruf, Ausgabe& ausgabe) {
-    std::string fehler;
-    vemo::service::FeldInfoDatenService* dienst = plugin.feldInfoServiceFuerFallart(aufruf.fallart, fehler);
-    if (dienst == nullptr) {
-        ausgabe.meldung("vemo-host: " + fehler);
-        return 2;
-    }
-    if (!passtInInt(aufruf.jahr) || !passtInInt(aufruf.fallart)) {
-        ausgabe.meldung("vemo-host: year " + std::to_string(aufruf.jahr) + " is out of range");
-        return 2;
-    }
+    vemo::service::FeldInfoDatenService* dienst =
+        dienstFuer(plugin, aufruf.fallart, aufruf.jahr, ausgabe);
+    if (dienst == nullptr) return 2;
     Unterfallart const ufa(static_cast<int>(aufruf.fallart));
     Veranlagungszeitraum const vz(static_cast<int>(aufruf.jahr), "YYYY");
 
@@ -355,16 +365,9 @@ int befehlField(PluginModul& plugin, FeldAufruf const& aufruf, Ausgabe& ausgabe)
 }
 
 int befehlForms(PluginModul& plugin, FormsAufruf const& aufruf, Ausgabe& ausgabe) {
-    std::string fehler;
-    vemo::service::FeldInfoDatenService* dienst = plugin.feldInfoServiceFuerFallart(aufruf.fallart, fehler);
-    if (dienst == nullptr) {
-        ausgabe.meldung("vemo-host: " + fehler);
-        return 2;
-    }
-    if (!passtInInt(aufruf.jahr) || !passtInInt(aufruf.fallart)) {
-        ausgabe.meldung("vemo-host: year " + std::to_string(aufruf.jahr) + " is out of range");
-        return 2;
-    }
+    vemo::service::FeldInfoDatenService* dienst =
+        dienstFuer(plugin, aufruf.fallart, aufruf.jahr, ausgabe);
+    if (dienst == nullptr) return 2;
     Unterfallart const ufa(static_cast<int>(aufruf.fallart));
     Veranlagungszeitraum const vz(static_cast<int>(aufruf.jahr), "YYYY");
     std::list<vemo::common::Formular> formulare;

@@ -7,7 +7,34 @@ namespace {
 
 using vemo::host::Kanal;
 
-class Zugriff : public PrimitivTest {};
+// One report and the single finding the collector must receive for it.
+struct Meldung {
+    char const* name;
+    char const* feld;
+    char const* zeile;
+    char const* vordruck;
+    long ergebnisId;
+    long lfdNr;
+    long index;
+};
+
+// meldeFehler or meldeFehlerEinzelfeld.
+typedef bool (*Melder)(SteuerIdSatz*, std::string const&, std::string const&,
+                       std::string const&, std::string const&, long, int);
+
+class Zugriff : public PrimitivTest {
+protected:
+    // Sends each report alone through `melde` and compares the finding on `kanal`.
+    template <std::size_t N>
+    void meldeEinzeln(Melder melde, Kanal kanal, Meldung const (&meldungen)[N]) {
+        for (Meldung const& c : meldungen) {
+            ergebnis.leeren();
+            EXPECT_TRUE(melde(&satz, "2007", c.feld, c.zeile, c.vordruck, c.ergebnisId, 0))
+                << c.name;
+            erwarteBefunde({{kanal, c.feld, c.lfdNr, c.index, c.ergebnisId}}, c.name);
+        }
+    }
+};
 
 TEST_F(Zugriff, PresenceKeepsAbsentEmptyAndZeroApartAndAddressesFormBeforeRow) {
     fuelle("6000101", "", 1, 1);
@@ -53,16 +80,7 @@ TEST_F(Zugriff, ValueReferenceIsTheHostsStoredText) {
 }
 
 TEST_F(Zugriff, ListChannelMapsUnknownFormAndRowToMinusOne) {
-    struct Case {
-        char const* name;
-        char const* feld;
-        char const* zeile;
-        char const* vordruck;
-        long ergebnisId;
-        long lfdNr;
-        long index;
-    };
-    Case const cases[] = {
+    Meldung const cases[] = {
         {"plain", "6000101", "01", "00001", 600035, 1, 1},
         {"row 99 of form 2", "6007020", "99", "00002", 600051, 2, 99},
         {"no field, no form, no row", "???????", "??", "?????", 600050, -1, -1},
@@ -71,12 +89,7 @@ TEST_F(Zugriff, ListChannelMapsUnknownFormAndRowToMinusOne) {
         {"three question marks are no unknown row", "6000101", "???", "00001", 600012, 1, 0},
         {"form 10", "6000101", "01", "00010", 600013, 10, 1},
     };
-    for (Case const& c : cases) {
-        ergebnis.leeren();
-        EXPECT_TRUE(meldeFehler(&satz, "2007", c.feld, c.zeile, c.vordruck, c.ergebnisId, 0))
-            << c.name;
-        erwarteBefunde({{Kanal::liste, c.feld, c.lfdNr, c.index, c.ergebnisId}}, c.name);
-    }
+    meldeEinzeln(meldeFehler, Kanal::liste, cases);
     EXPECT_EQ(fehler, 0) << "a report never touches the error flag";
 }
 
@@ -87,28 +100,13 @@ TEST_F(Zugriff, ListChannelParsesTheFieldText) {
 }
 
 TEST_F(Zugriff, SingleChannelConvertsTextsAsTheyStand) {
-    struct Case {
-        char const* name;
-        char const* feld;
-        char const* zeile;
-        char const* vordruck;
-        long ergebnisId;
-        long lfdNr;
-        long index;
-    };
-    Case const cases[] = {
+    Meldung const cases[] = {
         {"plain", "6012401", "01", "00001", 606401, 1, 1},
         {"row 99 of form 2", "6017020", "99", "00002", 607701, 2, 99},
         // No mapping here: the host reads no digit in "?????" and "??".
         {"question marks", "6012401", "??", "?????", 606402, 0, 0},
     };
-    for (Case const& c : cases) {
-        ergebnis.leeren();
-        EXPECT_TRUE(meldeFehlerEinzelfeld(&satz, "2007", c.feld, c.zeile, c.vordruck,
-                                          c.ergebnisId, 0))
-            << c.name;
-        erwarteBefunde({{Kanal::einzeln, c.feld, c.lfdNr, c.index, c.ergebnisId}}, c.name);
-    }
+    meldeEinzeln(meldeFehlerEinzelfeld, Kanal::einzeln, cases);
     EXPECT_EQ(fehler, 0);
 }
 

@@ -6,6 +6,12 @@
 #include <climits>
 #include <map>
 
+#include <typeinfo>
+
+#include "checkrun/SteuerIdSatz.h"
+#include "host/vemobasis/RecordingPruefErgebnis.h"
+#include "primitives/Zugriff.h"
+#include "rules/general/LogischePruefung.h"
 #include "rules/general/RegelTerme.h"
 #include "rules_general/a_pruefstand.h"
 
@@ -172,6 +178,78 @@ TEST(RegelnA_Cent, RegelnMitBetraegenJenseits32Bit) {
           {"6001201", "107000001000,00"}},
          {}},
     });
+}
+
+// A tax case that is not a declaration case: one EUER form without any entry.
+class KeinErklaerungsfall : public vemo::data::VEMOSteuerFallBase {
+public:
+    KeinErklaerungsfall() : VEMOSteuerFallBase(SteuerFallId()) {}
+    bool setFeldWert(FeldSchluessel const&, std::string const&, bool) override { return true; }
+    std::string const& getFeldWert(bool*, std::string const&, long, long) override { return leer; }
+    VemoNumber const& getFeldZahl(bool*, std::string const&, long, long) override { return null; }
+    bool hatFeldWert(std::string const&, long, long) override { return false; }
+    bool isFeldVorhanden(int, std::string const&, long, long) override { return false; }
+    bool isFeldVorhanden(char const*, long, long) override { return false; }
+    bool isVordruckVorhanden(VordruckId const&, long n) override { return n == 1; }
+    long getAnzahlVordrucke(VordruckId const&) override { return 1; }
+    FeldIterator* getFeldIterator() override { return nullptr; }
+    void setSteuerFallId(SteuerFallId const&) override {}
+    std::string getVorsatzArt() override { return "1"; }
+    DatenLieferant getDatenLieferant() override { return DatenLieferant(); }
+    bool getDatum1(VemoDate**) override { return false; }
+    bool getDatum2(VemoDate**) override { return false; }
+    std::string getKopfText47() override { return ""; }
+    std::string getKopfText48() override { return ""; }
+    std::string getKopfText49() override { return ""; }
+    Unterfallart getUnterfallart() override { return Unterfallart(77); }
+    std::string getKopfText51() override { return ""; }
+    long getJahr() override { return 2009; }
+    std::string getKopfText53() override { return ""; }
+    int getArtKennzahl() override { return 1; }
+    std::string getArtText() override { return ""; }
+    std::string getKennzeichen() override { return "O"; }
+    std::string getLangText() override { return ""; }
+    std::string getText80() override { return ""; }
+    std::string getText81() override { return ""; }
+    std::string getJaNein() override { return ""; }
+    std::string getOrdnungsText() override { return ""; }
+
+    std::string leer;
+    VemoNumber null;
+};
+
+// The identification kind is asked of the declaration case: from 2009 (600011) a case of
+// another type ends the call with bad_cast, after the findings made before; in 2008 no
+// rule asks it.
+TEST(RegelnA_Rahmen, KeinErklaerungsfall) {
+    struct Case {
+        int jahr;
+        bool wirft;
+    };
+    Case const faelle[] = {{2009, true}, {2010, true}, {2008, false}};
+    for (Case const& c : faelle) {
+        KeinErklaerungsfall fall;
+        vemo::host::RecordingPruefErgebnis ergebnis;
+        pruvo::setzePruefKontext(&fall, &ergebnis);
+        SteuerIdSatz satz = {};
+        Veranlagungszeitraum vz(c.jahr, "YYYY");
+        int fehler = 0;
+        if (!c.wirft) {
+            EXPECT_NO_THROW(pruvo::pruefeAllgemeineRegeln(&fall, &satz, vz, &ergebnis, &fehler))
+                << c.jahr;
+            continue;
+        }
+        EXPECT_THROW(pruvo::pruefeAllgemeineRegeln(&fall, &satz, vz, &ergebnis, &fehler),
+                     std::bad_cast)
+            << c.jahr;
+        std::vector<std::string> ist;
+        for (vemo::host::Befund const& b : ergebnis.getBefunde())
+            ist.push_back(befund(b.ergebnisId, b.regelText, vemo::host::kanalName(b.kanal),
+                                 b.felder, b.lfdNr, b.index));
+        std::vector<std::string> const soll = {L(600050, "???????"), S(600035, "1", "6000016")};
+        EXPECT_EQ(ist, soll) << c.jahr;
+        EXPECT_EQ(fehler, 1) << c.jahr;
+    }
 }
 
 }  // namespace
