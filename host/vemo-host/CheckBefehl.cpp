@@ -105,7 +105,8 @@ ojson befundeAlsJson(vemo::host::RecordingPruefErgebnis const& ergebnis) {
         j["result"] = b.ergebnisId;
         j["channel"] = vemo::host::kanalName(b.kanal);
         if (b.kanal != vemo::host::Kanal::allgemein) {
-            j["fields"] = jsonListe(b.felder, [](std::string const& f) { return latin1NachUtf8(f); });
+            j["fields"] =
+                jsonListe(b.felder, [](std::string const& f) { return latin1NachUtf8(f); });
             j["form"] = b.lfdNr;
             j["row"] = b.index;
         }
@@ -114,7 +115,7 @@ ojson befundeAlsJson(vemo::host::RecordingPruefErgebnis const& ergebnis) {
 }
 
 ojson geschriebenAlsJson(vemo::host::MemorySteuerFall const& fall) {
-    return jsonListe(fall.getGeschrieben(), [](auto const& s) {
+    return jsonListe(fall.getGeschrieben(), [](vemo::host::Schreibvorgang const& s) {
         ojson j;
         j["field"] = latin1NachUtf8(s.kennzahl);
         j["form"] = s.lfdNr;
@@ -217,23 +218,10 @@ public:
 private:
     int pruefeFall(std::string const& datei, FallDaten const& daten,
                    vemo::service::ValidierungsService& dienst) {
-        vemo::host::Kopfdaten kopf;
-        kopf.vorsatzArt = daten.kopf.vorsatzArt;
-        kopf.kennzeichen = daten.kopf.kennzeichen;
-        kopf.steuernummer = daten.kopf.steuernummer;
-        kopf.id2 = daten.kopf.id2;
-        kopf.id3 = daten.kopf.id3;
-        kopf.ordnungsText = daten.kopf.ordnungsText;
-        kopf.text80 = daten.kopf.text80;
-        kopf.text81 = daten.kopf.text81;
-        kopf.langText = daten.kopf.langText;
-        kopf.artKennzahl = daten.kopf.artKennzahl;
-        kopf.artText = daten.kopf.artText;
-        kopf.jaNein = daten.kopf.jaNein;
         // Year and case type are registered ones, so they fit.
         long const jahr = static_cast<long>(daten.jahr);
         int const fallart = static_cast<int>(daten.fallart);
-        vemo::host::MemorySteuerFall fall(jahr, fallart, daten.anzahlFormulare, kopf);
+        vemo::host::MemorySteuerFall fall(jahr, fallart, daten.anzahlFormulare, daten.kopf);
         for (auto const& e : daten.eintraege)
             fall.fuelleFeldWert(e.kennzahl, e.formular, e.zeile, e.wert);
         vemo::host::RecordingPruefErgebnis ergebnis;

@@ -57,19 +57,9 @@ public:
             std::string const name(schluessel.str());
             long const zeile = zeileVon(schluessel.source());
             if (name == "year") {
-                fall.jahrGegeben = true;
-                fall.jahrZeile = zeileVon(wert.source());
-                if (auto const* z = wert.as_integer())
-                    fall.jahr = z->get();
-                else
-                    falscherTyp("year", wert, "an integer");
+                ganzeZahl(name, wert, fall.jahr, fall.jahrZeile, fall.jahrGegeben);
             } else if (name == "case_type") {
-                fall.fallartGegeben = true;
-                fall.fallartZeile = zeileVon(wert.source());
-                if (auto const* z = wert.as_integer())
-                    fall.fallart = z->get();
-                else
-                    falscherTyp("case_type", wert, "an integer");
+                ganzeZahl(name, wert, fall.fallart, fall.fallartZeile, fall.fallartGegeben);
             } else if (name == "header") {
                 if (auto const* kopf = wert.as_table())
                     lieseKopf(*kopf);
@@ -102,6 +92,17 @@ private:
     void falscherTyp(std::string const& name, toml::node const& wert, char const* soll) {
         ablehnen(zeileVon(wert.source()),
                  zitat(name) + " must be " + soll + ", not " + typName(wert));
+    }
+
+    // A top-level integer: given, at the value's line; refused when it is no integer.
+    void ganzeZahl(std::string const& name, toml::node const& wert, long long& ziel,
+                   long& zeile, bool& gegeben) {
+        gegeben = true;
+        zeile = zeileVon(wert.source());
+        if (auto const* z = wert.as_integer())
+            ziel = z->get();
+        else
+            falscherTyp(name, wert, "an integer");
     }
 
     // A TOML string as Latin-1; false (and a refusal) when it holds a character outside

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "vemobasis/MemorySteuerFall.h"
+
 namespace vemo {
 namespace hostprogramm {
 
@@ -33,21 +35,9 @@ struct FallEintrag {
     bool zeilenTabelle = false;  // given in a table of rows ({ 1 = "..." }), not as a plain value
 };
 
-// The header of the case; every text Latin-1.
-struct FallKopf {
-    std::string vorsatzArt = "1";
-    std::string kennzeichen;
-    std::string steuernummer;
-    std::string id2;
-    std::string id3;
-    std::string ordnungsText;
-    std::string text80;
-    std::string text81;
-    std::string langText;
-    int artKennzahl = 0;
-    std::string artText;
-    std::string jaNein;
-};
+// The header of the case; every text Latin-1. The file names the texts up to jaNein; the
+// others stay empty.
+typedef vemo::host::Kopfdaten FallKopf;
 
 struct FallDaten {
     std::string datei;  // the path as given on the command line

@@ -207,7 +207,8 @@ struct KennzahlInfo {
 vemo::service::FeldInfoDatenService* dienstFuer(PluginModul& plugin, long long fallart,
                                                 long long jahr, Ausgabe& ausgabe) {
     std::string fehler;
-    vemo::service::FeldInfoDatenService* dienst = plugin.feldInfoServiceFuerFallart(fallart, fehler);
+    vemo::service::FeldInfoDatenService* dienst =
+        plugin.feldInfoServiceFuerFallart(fallart, fehler);
     if (dienst == nullptr) {
         ausgabe.meldung("vemo-host: " + fehler);
         return nullptr;

@@ -110,26 +110,30 @@ bool nurZiffern(std::string_view text) {
     return true;
 }
 
-std::string latin1Klein(std::string_view text) {
+namespace {
+
+// The Latin-1 capitals: A to Z and 0xC0 to 0xDE without the multiplication sign 0xD7. Each
+// small letter stands 0x20 above its capital (0xDF and 0xFF have no partner).
+bool istGrossbuchstabe(int c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+}
+
+// A copy of the text with every character replaced by umsetzen(character).
+template <class Umsetzen>
+std::string umgesetzt(std::string_view text, Umsetzen umsetzen) {
     std::string aus(text);
-    for (char& z : aus) {
-        unsigned char c = static_cast<unsigned char>(z);
-        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
-            z = static_cast<char>(c + 0x20);
-        }
-    }
+    for (char& z : aus) z = static_cast<char>(umsetzen(static_cast<unsigned char>(z)));
     return aus;
 }
 
+}  // namespace
+
+std::string latin1Klein(std::string_view text) {
+    return umgesetzt(text, [](int c) { return istGrossbuchstabe(c) ? c + 0x20 : c; });
+}
+
 std::string latin1Gross(std::string_view text) {
-    std::string aus(text);
-    for (char& z : aus) {
-        unsigned char c = static_cast<unsigned char>(z);
-        if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) {
-            z = static_cast<char>(c - 0x20);
-        }
-    }
-    return aus;
+    return umgesetzt(text, [](int c) { return istGrossbuchstabe(c - 0x20) ? c - 0x20 : c; });
 }
 
 std::string mitNullenVorn(std::string_view text, int n) {
