@@ -1,0 +1,56 @@
+// Links of 2010 between totals of the form and totals of its tables. Up to 2009 the
+// table-column totals carry a table total into an empty form total; for 2010 a form total
+// missing beside its table total is reported, and one whose amount differs from it in any
+// way (no tolerance). Every finding names the form total at row 1 of the current form.
+#include "rules/tables/EinzelRegeln.h"
+
+namespace pruvo {
+namespace tabellen {
+namespace einzel {
+namespace {
+
+struct Verknuepfung {
+    int vonJahr;
+    int bisJahr;
+    Feld formSumme;
+    Feld tabellenSumme;
+    long fehltId;  // the form total is missing
+    char const* fehltText;
+    long abweichungId;  // the two amounts differ (0: not compared here)
+    char const* abweichungText;
+};
+
+void pruefe(FamilienKontext& k, Verknuepfung const& v) {
+    if (existiert(k, v.tabellenSumme) && !existiert(k, v.formSumme))
+        meldeEinzeln(k, v.fehltText, v.fehltId, v.formSumme);
+
+    if (v.abweichungId == 0) return;
+    if (!existiert(k, v.formSumme) || !existiert(k, v.tabellenSumme)) return;
+    double const a = wert(k, v.formSumme);
+    double const b = wert(k, v.tabellenSumme);
+    if (a == b) return;
+    meldeEinzeln(k, v.abweichungText, v.abweichungId, v.formSumme);
+}
+
+// In this order. The rule id texts are the rules' own: the link of 6002001 reports 606849
+// with "Euer_606847" and 606839 with "Euer_606848". The amounts of 6003302 and 6017399
+// are compared by the table rules (607846).
+Verknuepfung const verknuepfungen[] = {
+    // years        form total  table total  missing                  differing
+    {2010, offen, "6001901", "6007071", 606840, "Euer_606840", 606846, "Euer_606846"},
+    {2010, offen, "6002001", "6007227", 606849, "Euer_606847", 606839, "Euer_606848"},
+    {2010, offen, "6002201", "6007371", 607847, "Euer_607847", 607848, "Euer_607848"},
+    {2010, offen, "6002101", "6007372", 607849, "Euer_607849", 607850, "Euer_607850"},
+    {2010, offen, "6003302", "6017399", 607851, "Euer_607851", 0, nullptr},
+};
+
+}  // namespace
+}  // namespace einzel
+
+void pruefeEinzelVerknuepfungen(FamilienKontext& k) {
+    for (einzel::Verknuepfung const& v : einzel::verknuepfungen)
+        if (k.jahr >= v.vonJahr && k.jahr <= v.bisJahr) einzel::pruefe(k, v);
+}
+
+}  // namespace tabellen
+}  // namespace pruvo

@@ -1,0 +1,100 @@
+// The rule families of the table- and single-field rules, one function per family, and
+// the values of one call that the two entry operations hand to every family.
+//
+// pruefeTabellenfelder and pruefeEinzelfelder (TabellenRegeln.cpp) walk the EUER forms
+// (and, for the table rules, the rows 1 to 99) and call the families of this header in
+// their fixed order and years; each family then selects its own rules by year. A family
+// reports through the check primitives or through the collector in the context, stores 1
+// into *fehler right before each finding (the sum checks do that themselves) and never
+// stores anything else there. Nothing here catches: what the host throws passes on.
+//
+// Ownership: the context borrows the tax case, the key record, the collector and the error
+// flag from the caller for one call; it owns the texts and the two field-key lists, which
+// live for the whole call. A family that fills a list empties it again before it returns.
+#pragma once
+
+#include <string>
+
+#include "checkrun/SteuerIdSatz.h"
+#include "primitives/Primitive.h"
+#include "vemo/pruefergebnis.h"
+#include "vemo/steuerfall.h"
+#include "vemo/valuetypes.h"
+
+namespace pruvo {
+namespace tabellen {
+
+struct FamilienKontext {
+    // Copies the period text and takes the year from it; form and row are those of form 1.
+    FamilienKontext(vemo::data::VEMOSteuerFallBase* fall, SteuerIdSatz* satz,
+                    Veranlagungszeitraum const& vz, PruefErgebnis* ergebnis, int* fehler);
+    FamilienKontext(FamilienKontext const&) = delete;
+    FamilienKontext& operator=(FamilienKontext const&) = delete;
+
+    vemo::data::VEMOSteuerFallBase* fall;
+    SteuerIdSatz* satz;        // handed to every primitive, never read
+    PruefErgebnis* ergebnis;   // the collector of the direct reports
+    int* fehler;               // the driver's error flag: only ever set to 1
+
+    int jahr = 0;              // string2Int of the period text
+    std::string jahrText;      // copy of the period text
+
+    long form = 1;             // 1 to the number of EUER forms
+    std::string formText = "00001";  // five digits
+
+    // The current row inside the row loop of pruefeTabellenfelder; row 1 ("01") elsewhere.
+    int zeile = 1;
+    std::string zeilenText = "01";
+
+    // The year's new result id of the total check of 6007071 (pruefeTabellenfelder only).
+    long ergebnisId6007071 = 0;
+
+    // The call's two field-key lists, reused by the sum-check families.
+    FeldListe liste1;
+    FeldListe liste2;
+};
+
+// Sets the form of the pass of the form loop (its text filled to five digits).
+void setzeFormular(FamilienKontext& k, long form);
+// Sets the row of the pass of the row loop (its text filled to two digits).
+void setzeZeile(FamilienKontext& k, int zeile);
+
+// ---- pruefeTabellenfelder ---------------------------------------------------------------
+
+// Row completeness of the table blocks: members filled in a row without their lead field.
+// Current row of the current form; 2006 to 2010.
+void pruefeZeilenVollstaendigkeit(FamilienKontext& k);
+// Column totals against the sum of their column over rows 1 to 99; 2006 to 2010. From
+// 2010 calls pruefeExakteSpaltensummen at its place in the sequence.
+void pruefeSpaltensummen(FamilienKontext& k);
+// The six exact column sums of 6007245 to 6007250; 2010.
+void pruefeExakteSpaltensummen(FamilienKontext& k);
+// Group totals against the column totals they add up; 2006 to 2010.
+void pruefeSummenDerSummen(FamilienKontext& k);
+// Balances of the table blocks and the sums on 6017399; from 2007.
+void pruefeSalden(FamilienKontext& k);
+// 6017399 equal to 6003302 (607846); from 2009, the last rule of a form.
+void pruefeGleichheit6017399(FamilienKontext& k);
+
+// ---- pruefeEinzelfelder (defined in the Einzel* files) ---------------------------------
+
+// Sum, difference and 6 % rules of the fields 6012201 to 6013401; every year.
+void pruefeEinzelSummen(FamilienKontext& k);
+// Remainder, minimum, sign and equality rules of the single fields; every year.
+void pruefeEinzelVergleiche(FamilienKontext& k);
+// From 2010: the presence pairs up to 606473 (604008, 604009, 604018, 604019, 604028,
+// 604029, 604038, 604039, 607414, 606473).
+void pruefeEinzelPaareVorVerknuepfung(FamilienKontext& k);
+// From 2010: links between form totals and table totals (606840, 606846, 606849, 606839,
+// 607847 to 607851).
+void pruefeEinzelVerknuepfungen(FamilienKontext& k);
+// From 2010: the presence pairs from 600859 on (600859, 606408, 606409, 606418, 606419,
+// 606448, 606449, 606428, 606429, 606438, 606439, 606458, 606459, 606468, 606469).
+void pruefeEinzelPaareNachVerknuepfung(FamilienKontext& k);
+// From 2010: a filled column without its total.
+void pruefeEinzelSpaltenVollstaendigkeit(FamilienKontext& k);
+// From 2010: the group totals 6007071, 6007371, 6007372 filled exactly with their parts.
+void pruefeEinzelSummenVorhanden(FamilienKontext& k);
+
+}  // namespace tabellen
+}  // namespace pruvo

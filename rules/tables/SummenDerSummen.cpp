@@ -1,0 +1,57 @@
+// Group totals of the table blocks in row 01: each equals the sum of the column totals it
+// adds up (checkSumme over row 1: within 2.01 with the old id in 2006, within 0.001 with
+// the new id from 2007). The total and at least one summand must have an entry.
+#include "rules/tables/RegelFamilien.h"
+
+namespace pruvo {
+namespace tabellen {
+namespace {
+
+struct Summand {
+    char const* feld;
+    int bisJahr;  // the last year in which it is added
+};
+
+struct GruppenRegel {
+    char const* summe;
+    Summand summanden[3];  // in the order they are added; unused ones are null
+    long alteId;           // 2006; 0: not compared in 2006
+    long neueId;           // from 2007; jahresId6007071: the run's id of 6007071
+    int vonJahr;
+    int bisJahr;
+};
+
+long const jahresId6007071 = -1;  // 607831 in 2007, 607839 in 2008, 607840 from 2009
+int const immer = 9999;
+
+// In the order in which they run within one form.
+GruppenRegel const gruppenRegeln[] = {
+    {"6007071", {{"6007019", 2007}, {"6007039", immer}, {"6007059", immer}},
+     606831, jahresId6007071, 2006, immer},
+    {"6007151", {{"6007119", immer}, {"6007139", immer}}, 606832, 607832, 2006, 2007},
+    {"6007251", {{"6007219", immer}, {"6007239", immer}}, 606833, 607833, 2006, 2008},
+    {"6007251", {{"6007219", immer}, {"6007239", immer}}, 0, 607836, 2009, 2009},
+    {"6007371", {{"6007319", immer}, {"6007339", immer}, {"6007359", immer}},
+     606834, 607834, 2006, immer},
+    {"6007372", {{"6007321", immer}, {"6007341", immer}, {"6007361", immer}},
+     606835, 607835, 2006, 2008},
+    {"6007372", {{"6007321", immer}, {"6007341", immer}, {"6007361", immer}},
+     0, 607837, 2009, immer},
+};
+
+}  // namespace
+
+void pruefeSummenDerSummen(FamilienKontext& k) {
+    for (GruppenRegel const& r : gruppenRegeln) {
+        if (k.jahr < r.vonJahr || k.jahr > r.bisJahr) continue;
+        for (Summand const& s : r.summanden)
+            if (s.feld && k.jahr <= s.bisJahr) k.liste1.push_back(s.feld);
+        long const neueId = r.neueId == jahresId6007071 ? k.ergebnisId6007071 : r.neueId;
+        checkSumme(k.liste1, r.summe, k.satz, k.jahrText, k.formText, k.fehler, r.alteId,
+                   neueId, false);
+        k.liste1.clear();
+    }
+}
+
+}  // namespace tabellen
+}  // namespace pruvo

@@ -1,0 +1,107 @@
+// The sum-computation driver on in-memory cases: the forms in ascending order, each with
+// its five-digit form text, and the result 1.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "computations/fields/SummenberechnungEuer.h"
+#include "host/vemobasis/MemorySteuerFall.h"
+#include "host/vemobasis/RecordingPruefErgebnis.h"
+#include "primitives/Zugriff.h"
+
+namespace {
+
+using vemo::host::MemorySteuerFall;
+using vemo::host::RecordingPruefErgebnis;
+using vemo::host::Schreibvorgang;
+
+std::string beschreibe(MemorySteuerFall const& fall) {
+    std::ostringstream os;
+    for (Schreibvorgang const& s : fall.getGeschrieben()) {
+        os << s.kontext << ' ' << s.kennzahl << ' ' << s.lfdNr << ' ' << s.index << " \""
+           << s.wert << "\"\n";
+    }
+    return os.str();
+}
+
+struct Erwartet {
+    char const* feld;
+    long form;
+    char const* wert;
+};
+
+std::string beschreibe(std::vector<Erwartet> const& werte) {
+    std::ostringstream os;
+    for (Erwartet const& w : werte) os << "0 " << w.feld << ' ' << w.form << " 1 \"" << w.wert << "\"\n";
+    return os.str();
+}
+
+struct Fall {
+    char const* name;
+    int jahr;
+    long formulare;
+    std::vector<Erwartet> erwartet;
+};
+
+// Each form k holds 6012201 = 100 * k at row 01; the chain 6012401, 6012402, 6012601
+// follows it on every form, form after form. The table computations find no table entry
+// and write nothing.
+std::vector<Fall> const FAELLE = {
+    {"no EUER form", 2007, 0, {}},
+    {"three forms in 2005", 2005, 3,
+     {{"6012401", 1, "100,00"}, {"6012402", 1, "100,00"}, {"6012601", 1, "-100,00"},
+      {"6012401", 2, "200,00"}, {"6012402", 2, "200,00"}, {"6012601", 2, "-200,00"},
+      {"6012401", 3, "300,00"}, {"6012402", 3, "300,00"}, {"6012601", 3, "-300,00"}}},
+    {"two forms in 2006", 2006, 2,
+     {{"6012401", 1, "100,00"}, {"6012402", 1, "100,00"}, {"6012601", 1, "-100,00"},
+      {"6012401", 2, "200,00"}, {"6012402", 2, "200,00"}, {"6012601", 2, "-200,00"}}},
+    {"one form in 2009", 2009, 1,
+     {{"6012401", 1, "100,00"}, {"6012402", 1, "100,00"}, {"6012601", 1, "-100,00"}}},
+    {"a year before 2005 gets the single fields only", 2004, 1,
+     {{"6012401", 1, "100,00"}, {"6012402", 1, "100,00"}, {"6012601", 1, "-100,00"}}},
+};
+
+TEST(Summenberechnung, FormsInAscendingOrder) {
+    for (Fall const& f : FAELLE) {
+        SCOPED_TRACE(std::string(f.name) + " (" + std::to_string(f.jahr) + ")");
+        MemorySteuerFall fall(f.jahr, 77, f.formulare);
+        for (long k = 1; k <= f.formulare; ++k) {
+            fall.fuelleFeldWert("6012201", k, 1, std::to_string(100 * k));
+        }
+        RecordingPruefErgebnis ergebnis;
+        pruvo::setzePruefKontext(&fall, &ergebnis);
+        Veranlagungszeitraum const vz(f.jahr, "YYYY");
+        EXPECT_EQ(pruvo::berechneSummenEuer(false, &fall, vz), 1);
+        EXPECT_EQ(beschreibe(fall), beschreibe(f.erwartet));
+        EXPECT_TRUE(ergebnis.getBefunde().empty());
+    }
+}
+
+class WerfenderSteuerFall : public MemorySteuerFall {
+public:
+    WerfenderSteuerFall() : MemorySteuerFall(2007, 77, 2) {}
+    bool setFeldWert(FeldSchluessel const& schluessel, std::string const& wert,
+                     bool b) override {
+        if (schluessel.kennzahl == "6012402" && schluessel.lfdNr == 1) {
+            throw std::runtime_error("store refused");
+        }
+        return MemorySteuerFall::setFeldWert(schluessel, wert, b);
+    }
+};
+
+// An exception during form 1 ends the driver: form 2 is not computed.
+TEST(Summenberechnung, HostExceptionEndsTheRun) {
+    WerfenderSteuerFall fall;
+    fall.fuelleFeldWert("6012201", 1, 1, "100");
+    fall.fuelleFeldWert("6012201", 2, 1, "200");
+    RecordingPruefErgebnis ergebnis;
+    pruvo::setzePruefKontext(&fall, &ergebnis);
+    Veranlagungszeitraum const vz(2007, "YYYY");
+    EXPECT_THROW(pruvo::berechneSummenEuer(true, &fall, vz), std::runtime_error);
+    EXPECT_EQ(beschreibe(fall), beschreibe({{"6012401", 1, "100,00"}}));
+}
+
+}  // namespace
