@@ -9,6 +9,14 @@ namespace {
 
 using e2e::json;
 
+// vemo-host `check --json` with the options on a case file kept in tests/e2e/cases.
+e2e::HostRun pruefeJson(std::vector<std::string> const& optionen, std::string const& fall) {
+    std::vector<std::string> args = {"check", "--json"};
+    args.insert(args.end(), optionen.begin(), optionen.end());
+    args.push_back(e2e::casePath(fall));
+    return e2e::runHost(args);
+}
+
 // The lines of standard error that the check run, the header check and the dialog write,
 // in order; every other category is left out.
 std::vector<std::string> laufZeilen(e2e::HostRun const& lauf) {
@@ -172,10 +180,7 @@ TEST(CoreE2e, VorsatzFehlerLog) {
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.name);
-        std::vector<std::string> args = {"check", "--json"};
-        args.insert(args.end(), f.optionen.begin(), f.optionen.end());
-        args.push_back(e2e::casePath("core/vorsatz_art_2.toml"));
-        e2e::HostRun const r = e2e::runHost(args);
+        e2e::HostRun const r = pruefeJson(f.optionen, "core/vorsatz_art_2.toml");
         ASSERT_EQ(r.status, 1) << r;
         EXPECT_TRUE(gleicheZeilen(laufZeilen(r), f.zeilen)) << r;
         EXPECT_TRUE(e2e::sameFindings(r.lines.at(0), {e2e::general("0", 10072)}));
@@ -208,10 +213,7 @@ TEST(CoreE2e, GanzerLaufLog) {
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.name);
-        std::vector<std::string> args = {"check", "--json"};
-        args.insert(args.end(), f.optionen.begin(), f.optionen.end());
-        args.push_back(e2e::casePath("core/ohne_formular_2006.toml"));
-        e2e::HostRun const r = e2e::runHost(args);
+        e2e::HostRun const r = pruefeJson(f.optionen, "core/ohne_formular_2006.toml");
         ASSERT_EQ(r.status, 0) << r;
         EXPECT_TRUE(gleicheZeilen(laufZeilen(r), ganzerLauf(f.dialog, f.pruvoLog))) << r;
         EXPECT_TRUE(e2e::sameWritten(r.lines.at(0), {e2e::written("0100070", 1, 1, "")}));
@@ -233,10 +235,7 @@ TEST(CoreE2e, BefundLaufLog) {
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.name);
-        std::vector<std::string> args = {"check", "--json"};
-        args.insert(args.end(), f.optionen.begin(), f.optionen.end());
-        args.push_back(e2e::casePath("core/befund_2010.toml"));
-        e2e::HostRun const r = e2e::runHost(args);
+        e2e::HostRun const r = pruefeJson(f.optionen, "core/befund_2010.toml");
         ASSERT_EQ(r.status, 1) << r;
         json const& j = r.lines.at(0);
         EXPECT_EQ(j.at("result"), 1);

@@ -17,11 +17,7 @@ namespace {
 
 using e2e::json;
 
-std::set<std::string> schluessel(json const& j) {
-    std::set<std::string> s;
-    for (auto it = j.begin(); it != j.end(); ++it) s.insert(it.key());
-    return s;
-}
+using e2e::schluessel;
 
 std::string const vorsatz2 = e2e::casePath("host/vorsatz_2.toml");
 

@@ -22,11 +22,7 @@ namespace {
 
 using e2e::json;
 
-std::set<std::string> schluessel(json const& j) {
-    std::set<std::string> s;
-    for (auto it = j.begin(); it != j.end(); ++it) s.insert(it.key());
-    return s;
-}
+using e2e::schluessel;
 
 // PRUVO_FAKE_MODE for the lifetime of the object; the child inherits it, the old value
 // comes back afterwards.

@@ -27,6 +27,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -270,6 +271,13 @@ inline ::testing::AssertionResult sameFindings(json const& line,
 // The whole ordered list of written values of one `check --json` line.
 inline ::testing::AssertionResult sameWritten(json const& line, std::vector<json> const& expected) {
     return detail::sameList(line, "written", expected);
+}
+
+// The keys of a JSON object (the members a line, a finding or a written value carries).
+inline std::set<std::string> schluessel(json const& j) {
+    std::set<std::string> s;
+    for (auto it = j.begin(); it != j.end(); ++it) s.insert(it.key());
+    return s;
 }
 
 // The value last written to (field, form, row) in one line, or null when none was written.

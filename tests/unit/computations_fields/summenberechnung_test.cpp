@@ -80,6 +80,54 @@ TEST(Summenberechnung, FormsInAscendingOrder) {
     }
 }
 
+// An entry of one form: field, row, text.
+struct Eintrag {
+    char const* feld;
+    long zeile;
+    char const* wert;
+};
+
+struct Reihenfolge {
+    char const* name;
+    int jahr;
+    std::vector<Eintrag> eingabe;  // form 1
+    std::vector<Erwartet> erwartet;
+};
+
+// The single fields of a form are computed before its table computation: 6005301 counts
+// the general fields 6001901 and 6003101 as they were before the table totals were
+// carried into them, and a year before 2005 gets no table computation at all.
+std::vector<Reihenfolge> const REIHENFOLGE = {
+    {"2005: 6005301 without the transfer into 6001901", 2005,
+     {{"6001401", 1, "200"}, {"6007801", 1, "50"}},
+     {{"6005301", 1, "200,00"}, {"6005601", 1, "200,00"}, {"6005701", 1, "-200,00"},
+      {"6007901", 1, "50,00"}, {"6001901", 1, "50,00"}}},
+    {"2006: whole-number totals, transfer with two decimals, after 6005301", 2006,
+     {{"6001401", 1, "200"}, {"6007018", 1, "50,4"}},
+     {{"6005301", 1, "200,00"}, {"6005601", 1, "200,00"}, {"6005701", 1, "-200,00"},
+      {"6007019", 1, "50"}, {"6007071", 1, "50"}, {"6001901", 1, "50,00"}}},
+    {"2007: 6005301 without the transfer into 6003101", 2007,
+     {{"6001401", 1, "200"}, {"6007118", 1, "30"}},
+     {{"6005301", 1, "200,00"}, {"6005601", 1, "200,00"}, {"6005701", 1, "-200,00"},
+      {"6007119", 1, "30,00"}, {"6007151", 1, "30,00"}, {"6003101", 1, "30,00"}}},
+    {"2004: no table computation", 2004,
+     {{"6001401", 1, "200"}, {"6007801", 1, "50"}, {"6007018", 1, "50"}},
+     {{"6005301", 1, "200,00"}, {"6005601", 1, "200,00"}, {"6005701", 1, "-200,00"}}},
+};
+
+TEST(Summenberechnung, SingleFieldsBeforeTheTables) {
+    for (Reihenfolge const& f : REIHENFOLGE) {
+        SCOPED_TRACE(f.name);
+        MemorySteuerFall fall(f.jahr, 77, 1);
+        for (Eintrag const& e : f.eingabe) fall.fuelleFeldWert(e.feld, 1, e.zeile, e.wert);
+        RecordingPruefErgebnis ergebnis;
+        pruvo::setzePruefKontext(&fall, &ergebnis);
+        Veranlagungszeitraum const vz(f.jahr, "YYYY");
+        EXPECT_EQ(pruvo::berechneSummenEuer(false, &fall, vz), 1);
+        EXPECT_EQ(beschreibe(fall), beschreibe(f.erwartet));
+    }
+}
+
 class WerfenderSteuerFall : public MemorySteuerFall {
 public:
     WerfenderSteuerFall() : MemorySteuerFall(2007, 77, 2) {}

@@ -7,6 +7,8 @@
 
 #include "checkrun/InterneWerte.h"
 #include "checkrun/SteuerIdSatz.h"
+#include "gemeinsam/LeererSteuerFall.h"
+#include "gemeinsam/Schreibvorgaenge.h"
 #include "host/vemobasis/MemorySteuerFall.h"
 #include "host/vemobasis/RecordingPruefErgebnis.h"
 #include "primitives/Zugriff.h"
@@ -18,31 +20,12 @@ using vemo::host::MemorySteuerFall;
 using vemo::host::RecordingPruefErgebnis;
 using vemo::host::Schreibvorgang;
 
-struct Geschrieben {
-    std::string kennzahl;
-    long lfdNr;
-    long index;
-    std::string wert;
-};
+using gemeinsam::Geschrieben;
+using gemeinsam::vergleiche;
 
+// Every write of the internal values goes to context 0.
 std::vector<Geschrieben> geschrieben(MemorySteuerFall const& fall) {
-    std::vector<Geschrieben> result;
-    for (Schreibvorgang const& s : fall.getGeschrieben()) {
-        EXPECT_EQ(s.kontext, 0) << s.kennzahl;
-        result.push_back({s.kennzahl, s.lfdNr, s.index, s.wert});
-    }
-    return result;
-}
-
-void vergleiche(std::vector<Geschrieben> const& ist, std::vector<Geschrieben> const& soll) {
-    ASSERT_EQ(ist.size(), soll.size());
-    for (std::size_t i = 0; i < soll.size(); ++i) {
-        SCOPED_TRACE("write " + std::to_string(i) + " " + soll[i].kennzahl);
-        EXPECT_EQ(ist[i].kennzahl, soll[i].kennzahl);
-        EXPECT_EQ(ist[i].lfdNr, soll[i].lfdNr);
-        EXPECT_EQ(ist[i].index, soll[i].index);
-        EXPECT_EQ(ist[i].wert, soll[i].wert);
-    }
+    return gemeinsam::geschrieben(fall, true);
 }
 
 // Sets the internal values of a case built from the header and answers what was written.
@@ -143,45 +126,19 @@ TEST_F(InterneWerteTest, JaNeinIn0100076) {
 }
 
 // A tax case that is not a declaration case. Only what the internal values ask is answered.
-class NurBasisFall : public vemo::data::VEMOSteuerFallBase {
+class NurBasisFall : public gemeinsam::LeererSteuerFall {
 public:
-    NurBasisFall() : VEMOSteuerFallBase(SteuerFallId()) {}
     bool setFeldWert(FeldSchluessel const& feld, std::string const& wert, bool) override {
         geschrieben.push_back({feld.kennzahl, feld.lfdNr, feld.index, wert});
         return true;
     }
-    std::string const& getFeldWert(bool*, std::string const&, long, long) override { return leer; }
-    VemoNumber const& getFeldZahl(bool*, std::string const&, long, long) override { return null; }
-    bool hatFeldWert(std::string const&, long, long) override { return false; }
-    bool isFeldVorhanden(int, std::string const&, long, long) override { return false; }
-    bool isFeldVorhanden(char const*, long, long) override { return false; }
-    bool isVordruckVorhanden(VordruckId const&, long) override { return false; }
-    long getAnzahlVordrucke(VordruckId const&) override { return 0; }
-    FeldIterator* getFeldIterator() override { return nullptr; }
-    void setSteuerFallId(SteuerFallId const&) override {}
-    std::string getVorsatzArt() override { return "1"; }
-    DatenLieferant getDatenLieferant() override { return DatenLieferant(); }
-    bool getDatum1(VemoDate**) override { return false; }
-    bool getDatum2(VemoDate**) override { return false; }
-    std::string getKopfText47() override { return ""; }
-    std::string getKopfText48() override { return ""; }
-    std::string getKopfText49() override { return ""; }
-    Unterfallart getUnterfallart() override { return Unterfallart(77); }
-    std::string getKopfText51() override { return ""; }
-    long getJahr() override { return 2009; }
-    std::string getKopfText53() override { return ""; }
-    int getArtKennzahl() override { return 1; }
     std::string getArtText() override { return "2"; }
-    std::string getKennzeichen() override { return ""; }
     std::string getLangText() override { return "L"; }
     std::string getText80() override { return "T80"; }
-    std::string getText81() override { return ""; }
     std::string getJaNein() override { return "ja"; }
     std::string getOrdnungsText() override { return "ORD"; }
 
     std::vector<Geschrieben> geschrieben;
-    std::string leer;
-    VemoNumber null;
 };
 
 TEST(InterneWerte, KeinErklaerungsfallWirftNach0100070) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "checkrun/PlausipruefungEuer.h"
+#include "gemeinsam/Schreibvorgaenge.h"
 #include "host/vemobasis/MemorySteuerFall.h"
 #include "host/vemobasis/RecordingPruefErgebnis.h"
 #include "host/vemoutil/HostKonfiguration.h"
@@ -18,29 +19,9 @@ using vemo::host::Kopfdaten;
 using vemo::host::MemorySteuerFall;
 using vemo::host::RecordingPruefErgebnis;
 
-struct Wert {
-    std::string kennzahl;
-    long lfdNr;
-    long index;
-    std::string wert;
-};
-
-std::vector<Wert> geschrieben(MemorySteuerFall const& fall) {
-    std::vector<Wert> result;
-    for (auto const& s : fall.getGeschrieben()) result.push_back({s.kennzahl, s.lfdNr, s.index, s.wert});
-    return result;
-}
-
-void vergleiche(std::vector<Wert> const& ist, std::vector<Wert> const& soll) {
-    ASSERT_EQ(ist.size(), soll.size());
-    for (std::size_t i = 0; i < soll.size(); ++i) {
-        SCOPED_TRACE("write " + std::to_string(i) + " " + soll[i].kennzahl);
-        EXPECT_EQ(ist[i].kennzahl, soll[i].kennzahl);
-        EXPECT_EQ(ist[i].lfdNr, soll[i].lfdNr);
-        EXPECT_EQ(ist[i].index, soll[i].index);
-        EXPECT_EQ(ist[i].wert, soll[i].wert);
-    }
-}
+using Wert = gemeinsam::Geschrieben;
+using gemeinsam::geschrieben;
+using gemeinsam::vergleiche;
 
 // The dialog is allowed unless a test says otherwise.
 class LaufTest : public ::testing::Test {

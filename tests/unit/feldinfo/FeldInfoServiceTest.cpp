@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "gemeinsam/Adresse.h"
 #include "masterdata/feldinfo/FeldInfoServiceErweiterungImpl.h"
 #include "vemo/feldformat.h"
 #include "vemo/feldinfo.h"
@@ -18,13 +19,7 @@ vemo::service::FeldInfoDatenService& dienst() {
 
 Veranlagungszeitraum vz(int jahr) { return Veranlagungszeitraum(jahr, "YYYY"); }
 
-FeldSchluessel adresse(std::string const& kennzahl, long lfdNr, long index) {
-    FeldSchluessel f;
-    f.kennzahl = kennzahl;
-    f.lfdNr = lfdNr;
-    f.index = index;
-    return f;
-}
+using gemeinsam::adresse;
 
 std::string klasse(vemo::data::KennzahlMetaInformation const& meta) {
     return meta.getFormat() ? meta.getFormat()->getKlassenName() : "null";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checkrun/FormalePlausi.h"
+#include "gemeinsam/FeldInfoAnmeldung.h"
 #include "masterdata/feldinfo/FeldInfoServiceErweiterungImpl.h"
 #include "vemobasis/MemorySteuerFall.h"
 #include "vemobasis/UfaVzRegistrierung.h"
@@ -31,13 +32,7 @@ struct Schrieb {
 class FormalePlausi : public ::testing::Test {
 protected:
     void SetUp() override {
-        vemo::host::entferneFeldInfoDatenServices();
-        std::list<Veranlagungszeitraum> jahre;
-        for (int j = 2005; j <= 2010; ++j) jahre.push_back(Veranlagungszeitraum(j, "YYYY"));
-        vemo::host::FeldInfoZeitraeume zeitraeume;
-        zeitraeume.insert(std::make_pair(Unterfallart(77), jahre));
-        vemo::host::registriereFeldInfoDatenService(zeitraeume,
-                                                    PLUGIN_NAMESPACE_get_feldinfo_service_instance());
+        gemeinsam::meldeFeldInfoDienstAn();
     }
     void TearDown() override { vemo::host::entferneFeldInfoDatenServices(); }
 

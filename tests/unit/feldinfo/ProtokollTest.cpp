@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "checkrun/FormalePlausi.h"
+#include "gemeinsam/Adresse.h"
+#include "gemeinsam/FeldInfoAnmeldung.h"
 #include "masterdata/feldinfo/FeldInfoServiceErweiterungImpl.h"
 #include "vemo/exception.h"
 #include "vemobasis/MemorySteuerFall.h"
@@ -18,13 +20,7 @@
 
 namespace {
 
-FeldSchluessel adresse(std::string const& kennzahl, long lfdNr, long index) {
-    FeldSchluessel f;
-    f.kennzahl = kennzahl;
-    f.lfdNr = lfdNr;
-    f.index = index;
-    return f;
-}
+using gemeinsam::adresse;
 
 // The log lines of one category that the host wrote to standard error.
 std::vector<std::string> zeilenDerKategorie(std::string const& err, std::string const& kategorie) {
@@ -44,13 +40,7 @@ protected:
         k.log = true;
         k.debug = true;
         vemo::host::setzeKonfiguration(k);
-        vemo::host::entferneFeldInfoDatenServices();
-        std::list<Veranlagungszeitraum> jahre;
-        for (int j = 2005; j <= 2010; ++j) jahre.push_back(Veranlagungszeitraum(j, "YYYY"));
-        vemo::host::FeldInfoZeitraeume zeitraeume;
-        zeitraeume.insert(std::make_pair(Unterfallart(77), jahre));
-        vemo::host::registriereFeldInfoDatenService(zeitraeume,
-                                                    PLUGIN_NAMESPACE_get_feldinfo_service_instance());
+        gemeinsam::meldeFeldInfoDienstAn();
         dienst = PLUGIN_NAMESPACE_get_feldinfo_service_instance();
     }
     void TearDown() override {

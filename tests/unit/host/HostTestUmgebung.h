@@ -1,20 +1,4 @@
-// Common set-up of the host library tests: every test starts with the default
-// configuration, disarmed, with a fresh call counter, and leaves it so.
+// Common set-up of the host library tests: the shared HostTest fixture.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "vemoutil/HostKonfiguration.h"
-
-class HostTest : public ::testing::Test {
-protected:
-    void SetUp() override { zuruecksetzen(); }
-    void TearDown() override { zuruecksetzen(); }
-
-    static void zuruecksetzen() {
-        vemo::host::setzeKonfiguration(vemo::host::HostKonfiguration());
-        vemo::host::entschaerfen();
-        vemo::host::neueDatei();
-        vemo::host::schliesseOffenenDialog("");
-    }
-};
+#include "gemeinsam/HostTest.h"

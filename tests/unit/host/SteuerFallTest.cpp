@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "HostTestUmgebung.h"
+#include "gemeinsam/Adresse.h"
 #include "vemo/exception.h"
 #include "vemo/steuerfall.h"
 #include "vemobasis/MemorySteuerFall.h"
@@ -15,13 +16,7 @@ namespace {
 
 class SteuerFall : public HostTest {};
 
-FeldSchluessel adresse(std::string const& kennzahl, long lfdNr, long index) {
-    FeldSchluessel f;
-    f.kennzahl = kennzahl;
-    f.lfdNr = lfdNr;
-    f.index = index;
-    return f;
-}
+using gemeinsam::adresse;
 
 // Parsed by the host (the default constructor and the parser are the host's).
 FeldSchluesselListe liste(std::string const& text) {

@@ -2,14 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <sstream>
-#include <tuple>
 
-#include "checkrun/SteuerIdSatz.h"
-#include "host/vemobasis/MemorySteuerFall.h"
-#include "host/vemobasis/RecordingPruefErgebnis.h"
-#include "primitives/Zugriff.h"
+#include "gemeinsam/Pruefstand.h"
 #include "rules/general/LogischePruefung.h"
 
 namespace pruefstand {
@@ -45,31 +40,20 @@ std::vector<Wert> basis(int jahr, long formulare) {
 }
 
 std::vector<std::string> pruefe(Fall const& fall) {
-    typedef std::tuple<std::string, long, long> Adresse;
-    std::map<Adresse, char const*> inhalt;
-    std::vector<Adresse> reihe;
-    auto setze = [&](Wert const& w) {
-        Adresse a(w.feld, w.form, w.zeile);
-        if (inhalt.find(a) == inhalt.end()) reihe.push_back(a);
-        inhalt[a] = w.wert;
-    };
-    for (Wert const& w : basis(fall.jahr, fall.formulare)) setze(w);
-    for (Wert const& w : fall.werte) setze(w);
+    gemeinsam::Belegung belegung;
+    for (Wert const& w : basis(fall.jahr, fall.formulare))
+        belegung.setze(w.feld, w.form, w.zeile, w.wert);
+    for (Wert const& w : fall.werte) belegung.setze(w.feld, w.form, w.zeile, w.wert);
 
     vemo::host::Kopfdaten kopf;
     kopf.kennzeichen = fall.kennzeichen;
     vemo::host::MemorySteuerFall steuerFall(fall.jahr, 77, fall.formulare, kopf);
-    for (Adresse const& a : reihe) {
-        char const* wert = inhalt[a];
-        if (wert != nullptr)
-            steuerFall.fuelleFeldWert(std::get<0>(a), std::get<1>(a), std::get<2>(a), wert);
-    }
+    belegung.fuelle(steuerFall);
     vemo::host::RecordingPruefErgebnis ergebnis;
-    pruvo::setzePruefKontext(&steuerFall, &ergebnis);
     SteuerIdSatz satz = {};
-    Veranlagungszeitraum vz(fall.jahr, "YYYY");
     int fehler = 0;
-    pruvo::pruefeAllgemeineRegeln(&steuerFall, &satz, vz, &ergebnis, &fehler);
+    gemeinsam::laufe(pruvo::pruefeAllgemeineRegeln, steuerFall, ergebnis, fall.jahr, &fehler,
+                     &satz);
 
     std::vector<std::string> texte;
     for (vemo::host::Befund const& b : ergebnis.getBefunde())
@@ -79,22 +63,10 @@ std::vector<std::string> pruefe(Fall const& fall) {
     return texte;
 }
 
-namespace {
-
-std::string zeilen(std::vector<std::string> const& liste) {
-    std::string s;
-    for (std::string const& t : liste) s += "\n    " + t;
-    return liste.empty() ? " (none)" : s;
-}
-
-}  // namespace
-
 void pruefeTabelle(std::vector<Fall> const& faelle) {
-    for (Fall const& f : faelle) {
-        std::vector<std::string> ist = pruefe(f);
-        EXPECT_EQ(ist, f.erwartet) << f.name << " (" << f.jahr << ")\n  expected:"
-                                   << zeilen(f.erwartet) << "\n  got:" << zeilen(ist);
-    }
+    for (Fall const& f : faelle)
+        EXPECT_TRUE(gemeinsam::gleicheBefunde(f.erwartet, pruefe(f)))
+            << f.name << " (" << f.jahr << ")";
 }
 
 }  // namespace pruefstand

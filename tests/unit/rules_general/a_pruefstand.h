@@ -6,16 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "gemeinsam/Eintrag.h"
+
 namespace pruefstand {
 
 // A change to the sound base: the text stored at (field, form, row); wert null removes the
 // occurrence from the base.
-struct Wert {
-    char const* feld;
-    char const* wert;
-    long form = 1;
-    long zeile = 1;
-};
+using Wert = gemeinsam::Eintrag;
 
 struct Fall {
     char const* name;

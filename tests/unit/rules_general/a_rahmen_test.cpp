@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "checkrun/SteuerIdSatz.h"
+#include "gemeinsam/LeererSteuerFall.h"
 #include "host/vemobasis/RecordingPruefErgebnis.h"
 #include "primitives/Zugriff.h"
 #include "rules/general/LogischePruefung.h"
@@ -181,41 +182,11 @@ TEST(RegelnA_Cent, RegelnMitBetraegenJenseits32Bit) {
 }
 
 // A tax case that is not a declaration case: one EUER form without any entry.
-class KeinErklaerungsfall : public vemo::data::VEMOSteuerFallBase {
+class KeinErklaerungsfall : public gemeinsam::LeererSteuerFall {
 public:
-    KeinErklaerungsfall() : VEMOSteuerFallBase(SteuerFallId()) {}
-    bool setFeldWert(FeldSchluessel const&, std::string const&, bool) override { return true; }
-    std::string const& getFeldWert(bool*, std::string const&, long, long) override { return leer; }
-    VemoNumber const& getFeldZahl(bool*, std::string const&, long, long) override { return null; }
-    bool hatFeldWert(std::string const&, long, long) override { return false; }
-    bool isFeldVorhanden(int, std::string const&, long, long) override { return false; }
-    bool isFeldVorhanden(char const*, long, long) override { return false; }
     bool isVordruckVorhanden(VordruckId const&, long n) override { return n == 1; }
     long getAnzahlVordrucke(VordruckId const&) override { return 1; }
-    FeldIterator* getFeldIterator() override { return nullptr; }
-    void setSteuerFallId(SteuerFallId const&) override {}
-    std::string getVorsatzArt() override { return "1"; }
-    DatenLieferant getDatenLieferant() override { return DatenLieferant(); }
-    bool getDatum1(VemoDate**) override { return false; }
-    bool getDatum2(VemoDate**) override { return false; }
-    std::string getKopfText47() override { return ""; }
-    std::string getKopfText48() override { return ""; }
-    std::string getKopfText49() override { return ""; }
-    Unterfallart getUnterfallart() override { return Unterfallart(77); }
-    std::string getKopfText51() override { return ""; }
-    long getJahr() override { return 2009; }
-    std::string getKopfText53() override { return ""; }
-    int getArtKennzahl() override { return 1; }
-    std::string getArtText() override { return ""; }
     std::string getKennzeichen() override { return "O"; }
-    std::string getLangText() override { return ""; }
-    std::string getText80() override { return ""; }
-    std::string getText81() override { return ""; }
-    std::string getJaNein() override { return ""; }
-    std::string getOrdnungsText() override { return ""; }
-
-    std::string leer;
-    VemoNumber null;
 };
 
 // The identification kind is asked of the declaration case: from 2009 (600011) a case of

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "gemeinsam/HostTest.h"
 #include "s_fall.h"
 #include "vemo/exception.h"
 #include "vemoutil/HostKonfiguration.h"
@@ -13,20 +14,12 @@ namespace pruvo {
 namespace test_s {
 namespace {
 
-class EinzelAufrufe : public ::testing::Test {
+class EinzelAufrufe : public HostTest {
 protected:
-    void SetUp() override { zuruecksetzen(); }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen() {
-        vemo::host::setzeKonfiguration(vemo::host::HostKonfiguration());
-        vemo::host::entschaerfen();
-        vemo::host::neueDatei();
-    }
-
     // Runs the rules on the case with counting armed; answers the number of host calls.
     static long zaehle(Fall const& f, std::vector<std::string>* befunde = nullptr) {
         vemo::host::MemorySteuerFall fall(f.jahr, 77, f.formulare);
-        for (Wert const& w : f.werte) fall.fuelleFeldWert(w.feld, w.form, w.zeile, w.text);
+        fuelle(fall, f);
         int fehler = 0;
         vemo::host::RecordingPruefErgebnis ergebnis;
         setzePruefKontext(&fall, &ergebnis);
@@ -38,7 +31,8 @@ protected:
         } scharf;
         auto notiere = [&] {
             if (befunde == nullptr) return;
-            for (vemo::host::Befund const& b : ergebnis.getBefunde()) befunde->push_back(text(b));
+            for (vemo::host::Befund const& b : ergebnis.getBefunde())
+                befunde->push_back(gemeinsam::beschreibe(b));
         };
         try {
             pruefeEinzelfelder(&fall, nullptr, vz, &ergebnis, &fehler);

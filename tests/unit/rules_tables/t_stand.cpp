@@ -2,40 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "checkrun/SteuerIdSatz.h"
-#include "host/vemobasis/MemorySteuerFall.h"
-#include "host/vemobasis/RecordingPruefErgebnis.h"
-#include "primitives/Primitive.h"
+#include "gemeinsam/Pruefstand.h"
 #include "rules/tables/TabellenRegeln.h"
 
 namespace tstand {
 namespace {
 
-std::string text(vemo::host::Befund const& b) {
-    std::ostringstream s;
-    s << vemo::host::kanalName(b.kanal) << " regel " << b.regelId << "/" << b.regelText
-      << " id " << b.ergebnisId << "/" << b.ergebnisText << " [";
-    for (std::size_t i = 0; i < b.felder.size(); ++i) s << (i ? ";" : "") << b.felder[i];
-    s << "] k" << b.kontext << " form " << b.lfdNr << " zeile " << b.index << " '" << b.text
-      << "'";
-    return s.str();
-}
-
 std::vector<vemo::host::Befund> lauf(Fall const& fall, int fehlerVorher) {
+    gemeinsam::Belegung belegung;
+    for (Wert const& w : fall.werte) belegung.setze(w.feld, w.form, w.zeile, w.wert);
     vemo::host::MemorySteuerFall steuerfall(fall.jahr, 77, fall.formulare);
-    for (Wert const& w : fall.werte) steuerfall.fuelleFeldWert(w.feld, w.form, w.zeile, w.wert);
+    belegung.fuelle(steuerfall);
     vemo::host::RecordingPruefErgebnis ergebnis;
-    pruvo::setzePruefKontext(&steuerfall, &ergebnis);
     SteuerIdSatz satz = {};
-    Veranlagungszeitraum vz(fall.jahr, "YYYY");
     int fehler = fehlerVorher;
-    pruvo::pruefeTabellenfelder(&steuerfall, &satz, vz, &ergebnis, &fehler);
+    gemeinsam::laufe(pruvo::pruefeTabellenfelder, steuerfall, ergebnis, fall.jahr, &fehler,
+                     &satz);
     std::vector<vemo::host::Befund> befunde = ergebnis.getBefunde();
     EXPECT_EQ(befunde.empty() ? fehlerVorher : 1, fehler)
         << "error flag: " << fall.name << " (" << fall.jahr << ")";
-    pruvo::setzePruefKontext(nullptr, nullptr);
     return befunde;
 }
 
@@ -43,27 +28,28 @@ std::vector<vemo::host::Befund> lauf(Fall const& fall, int fehlerVorher) {
 
 std::string befund(char const* kanal, int regel, long ergebnisId, char const* feld, long form,
                    long zeile) {
-    std::ostringstream s;
-    s << kanal << " regel " << regel << "/" << regel << " id " << ergebnisId << "/"
-      << ergebnisId << " [" << feld << "] k0 form " << form << " zeile " << zeile << " ''";
-    return s.str();
+    return gemeinsam::erwarteterBefund(kanal, std::to_string(regel), regel, ergebnisId, feld,
+                                       form, zeile);
 }
 
 std::vector<std::string> pruefe(Fall const& fall, int fehlerVorher) {
     std::vector<std::string> r;
-    for (vemo::host::Befund const& b : lauf(fall, fehlerVorher)) r.push_back(text(b));
+    for (vemo::host::Befund const& b : lauf(fall, fehlerVorher))
+        r.push_back(gemeinsam::beschreibe(b));
     return r;
 }
 
 std::vector<std::string> pruefeNur(Fall const& fall, std::set<long> const& ids) {
     std::vector<std::string> r;
     for (vemo::host::Befund const& b : lauf(fall, 0))
-        if (ids.count(b.ergebnisId)) r.push_back(text(b));
+        if (ids.count(b.ergebnisId)) r.push_back(gemeinsam::beschreibe(b));
     return r;
 }
 
 void pruefeTabelle(std::vector<Fall> const& faelle) {
-    for (Fall const& f : faelle) EXPECT_EQ(f.erwartet, pruefe(f)) << f.name << " (" << f.jahr << ")";
+    for (Fall const& f : faelle)
+        EXPECT_TRUE(gemeinsam::gleicheBefunde(f.erwartet, pruefe(f)))
+            << f.name << " (" << f.jahr << ")";
 }
 
 }  // namespace tstand

@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "gemeinsam/Eintrag.h"
+
 namespace tstand {
 
 // The text stored at (field, form, row); "" is an entry with the empty text.
-struct Wert {
-    char const* feld;
-    char const* wert;
-    long form = 1;
-    long zeile = 1;
-};
+using Wert = gemeinsam::Eintrag;
 
 struct Fall {
     std::string name;
@@ -24,8 +21,8 @@ struct Fall {
     std::vector<std::string> erwartet;
 };
 
-// A finding as text: channel, rule id (number/text), result id (number/text), fields,
-// context, form, row and text.
+// A finding as text (gemeinsam::beschreibe): channel, rule (text/id), result (text/id),
+// fields, context, form, row and text.
 std::string befund(char const* kanal, int regel, long ergebnisId, char const* feld, long form,
                    long zeile);
 
