@@ -5,29 +5,26 @@
 #include <ostream>
 #include <string>
 
+#include "masterdata/GemerkterHash.h"
 #include "vemo/common.h"
 
 namespace pruvo {
 
 // The key of one field in one year: year text and field key. It is also the hash function
-// object of the maps keyed by it; the hash of jahr#feldkennung is cached in the key on first
-// use (also on a constant key), so a key must not be hashed from two threads at once.
-class FeldJahrKey {
+// object of the maps keyed by it; its hashCode(), the text hash of jahr + "#" + feldkennung,
+// is cached in the key on first use (see GemerkterHash).
+class FeldJahrKey : public GemerkterHash<FeldJahrKey> {
 public:
     FeldJahrKey();
     FeldJahrKey(std::string const& jahr, std::string const& feldkennung);
     virtual ~FeldJahrKey();
 
-    // The text hash of jahr + "#" + feldkennung, computed once.
-    std::uint32_t hashCode() const;
+    // The text hash of jahr + "#" + feldkennung, uncached.
+    std::uint32_t berechneHashCode() const;
     bool operator==(FeldJahrKey const& other) const;
-    // As a hash function object: the argument's hashCode().
-    std::size_t operator()(FeldJahrKey const& key) const;
 
     std::string jahr;
     std::string feldkennung;
-    mutable bool hashCodeSet;
-    mutable std::uint32_t hashCode_;
 };
 
 // Writes FeldJahrKey:={Jahr=..., Feldkennung=..., hashCodeSet=..., hashCode=...}, a line end,

@@ -5,26 +5,26 @@
 #include <ostream>
 #include <string>
 
+#include "masterdata/GemerkterHash.h"
 #include "vemo/common.h"
 
 namespace pruvo {
 
 // The key of one form in one year; also the hash function object of the maps keyed by it.
-// The hash, sortId * 10000 + jahr in unsigned 32-bit arithmetic, is cached on first use.
-class FormularKey {
+// Its hashCode(), sortId * 10000 + jahr in unsigned 32-bit arithmetic, is cached on first use
+// (see GemerkterHash).
+class FormularKey : public GemerkterHash<FormularKey> {
 public:
     FormularKey();
     FormularKey(std::int32_t jahr, std::uint32_t sortId);
     virtual ~FormularKey();
 
-    std::uint32_t hashCode() const;
+    // sortId * 10000 + jahr, uncached.
+    std::uint32_t berechneHashCode() const;
     bool operator==(FormularKey const& other) const;
-    std::size_t operator()(FormularKey const& key) const;
 
     std::int32_t jahr;
     std::uint32_t sortId;
-    mutable bool hashCodeSet;
-    mutable std::uint32_t hashCode_;
 };
 
 // Writes FormularKey:={Jahr=..., sortId=..., hashCodeSet=..., hashCode=...}, a line end, and

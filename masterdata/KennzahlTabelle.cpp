@@ -45,6 +45,16 @@ std::pair<KennzahlDataContainer const* const*, KennzahlDataContainer const* cons
     return std::equal_range(anfang, ende, name, Vergleich());
 }
 
+// A number or money format of class K (the three take the same arguments) from the
+// descriptor's number fields; the caller's shared pointer owns it.
+template <class K>
+boost::shared_ptr<vemo::vemobasis::FeldFormat const> zahlFormat(FeldFormatDesc const& d,
+                                                                char letter) {
+    return boost::shared_ptr<vemo::vemobasis::FeldFormat const>(
+        new K(d.laenge, text(d.vorzeichen), d.zahlWert1, d.zahlWert2, d.zahlWert3,
+              d.zahlKennzeichen1, d.zahlKennzeichen2, letter));
+}
+
 }  // namespace
 
 KennzahlTabelle::KennzahlTabelle() : KennzahlTabelle(nullptr) {}
@@ -181,17 +191,11 @@ boost::shared_ptr<vemo::vemobasis::FeldFormat const> KennzahlTabelle::createEruF
         case 2:
             return Zeiger(new FeldFormatDatumBereich(text(d.datumFormat), letter));
         case 3:
-            return Zeiger(new FeldFormatZahl(d.laenge, text(d.vorzeichen), d.zahlWert1, d.zahlWert2,
-                                             d.zahlWert3, d.zahlKennzeichen1, d.zahlKennzeichen2,
-                                             letter));
+            return zahlFormat<FeldFormatZahl>(d, letter);
         case 4:
-            return Zeiger(new FeldFormatGeldMitCent(d.laenge, text(d.vorzeichen), d.zahlWert1,
-                                                    d.zahlWert2, d.zahlWert3, d.zahlKennzeichen1,
-                                                    d.zahlKennzeichen2, letter));
+            return zahlFormat<FeldFormatGeldMitCent>(d, letter);
         case 5:
-            return Zeiger(new FeldFormatGeldOhneCent(d.laenge, text(d.vorzeichen), d.zahlWert1,
-                                                     d.zahlWert2, d.zahlWert3, d.zahlKennzeichen1,
-                                                     d.zahlKennzeichen2, letter));
+            return zahlFormat<FeldFormatGeldOhneCent>(d, letter);
         case 6:
             return Zeiger(new FeldFormatJa(text(d.jaText), letter));
         case 7:

@@ -157,22 +157,40 @@ bool zieleLeerQuelleVorhanden(FeldListe const& ziele, std::string const& zeileZi
     return leer && quelle;
 }
 
+namespace {
+// Whether every sum key has an entry and whether a summand has one. Both lists are always
+// asked, the sums first.
+struct SummenStand {
+    bool summe;
+    bool summand;
+};
+
+SummenStand summenStand(FeldListe const& summen, std::string const& zeileSummen,
+                        FeldListe const& summanden, std::string const& zeileSummanden,
+                        SteuerIdSatz* satz, std::string const& jahr,
+                        std::string const& vordruck) {
+    bool const summe = alleVorhanden(summen, satz, jahr, zeileSummen, vordruck, 1);
+    bool const summand = einerVorhanden(summanden, satz, jahr, zeileSummanden, vordruck, 1);
+    return {summe, summand};
+}
+}  // namespace
+
 bool summeUndSummandVorhanden(FeldListe const& summen, std::string const& zeileSummen,
                               FeldListe const& summanden, std::string const& zeileSummanden,
                               SteuerIdSatz* satz, std::string const& jahr,
                               std::string const& vordruck) {
-    bool const summe = alleVorhanden(summen, satz, jahr, zeileSummen, vordruck, 1);
-    bool const summand = einerVorhanden(summanden, satz, jahr, zeileSummanden, vordruck, 1);
-    return summe && summand;
+    SummenStand const s =
+        summenStand(summen, zeileSummen, summanden, zeileSummanden, satz, jahr, vordruck);
+    return s.summe && s.summand;
 }
 
 bool summeOderSummandVorhanden(FeldListe const& summen, std::string const& zeileSummen,
                                FeldListe const& summanden, std::string const& zeileSummanden,
                                SteuerIdSatz* satz, std::string const& jahr,
                                std::string const& vordruck) {
-    bool const summe = alleVorhanden(summen, satz, jahr, zeileSummen, vordruck, 1);
-    bool const summand = einerVorhanden(summanden, satz, jahr, zeileSummanden, vordruck, 1);
-    return summe || summand;
+    SummenStand const s =
+        summenStand(summen, zeileSummen, summanden, zeileSummanden, satz, jahr, vordruck);
+    return s.summe || s.summand;
 }
 
 bool zielLeerQuelleVorhanden(std::string const& ziel, std::string const& zeileZiel,

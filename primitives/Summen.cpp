@@ -108,6 +108,17 @@ T spaltensummeMit(T (*ausEintrag)(std::string const&, std::string const&, std::s
     return ergebnis;
 }
 
+// 0 unless every target is empty and a source has an entry; otherwise what `rechne` gives.
+template <class T, class Rechnung>
+T wennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele, FeldListe const& quellen,
+                std::string const& zeileQuellen, SteuerIdSatz* satz, std::string const& jahr,
+                std::string const& vordruck, Rechnung rechne) {
+    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
+                                  vordruck))
+        return 0;
+    return rechne();
+}
+
 }  // namespace
 
 // --- conditional and plain sums --------------------------------------------------------
@@ -116,10 +127,10 @@ double summeWennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele,
                           FeldListe const& quellen, std::string const& zeileQuellen,
                           SteuerIdSatz* satz, std::string const& jahr,
                           std::string const& vordruck) {
-    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
-                                  vordruck))
-        return 0.0;
-    return summe(quellen, zeileQuellen, satz, jahr, vordruck);
+    return wennZieleLeer<double>(
+        ziele, zeileZiele, quellen, zeileQuellen, satz, jahr, vordruck, [&] {
+            return summe(quellen, zeileQuellen, satz, jahr, vordruck);
+        });
 }
 
 double summeWennSummeVorhanden(FeldListe const& summen, std::string const& zeileSummen,
@@ -142,71 +153,71 @@ double differenzWennZieleLeer(FeldListe const& ziele, std::string const& zeileZi
                               SteuerIdSatz* satz, std::string const& jahr,
                               std::string const& vordruck) {
     // The condition fails for an empty source list, so a first source exists below.
-    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
-                                  vordruck))
-        return 0.0;
-    return differenzUeber<double>(
-        quellen, werteIn<double>(getWertDouble, satz, jahr, zeileQuellen, vordruck));
+    return wennZieleLeer<double>(
+        ziele, zeileZiele, quellen, zeileQuellen, satz, jahr, vordruck, [&] {
+            return differenzUeber<double>(
+                quellen, werteIn<double>(getWertDouble, satz, jahr, zeileQuellen, vordruck));
+        });
 }
 
 long long summeWennZieleLeerInt64(FeldListe const& ziele, std::string const& zeileZiele,
                                   FeldListe const& quellen, std::string const& zeileQuellen,
                                   SteuerIdSatz* satz, std::string const& jahr,
                                   std::string const& vordruck) {
-    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
-                                  vordruck))
-        return 0;
-    return summeUeber<long long>(
-        quellen, werteIn<long long>(getWertInt64, satz, jahr, zeileQuellen, vordruck));
+    return wennZieleLeer<long long>(
+        ziele, zeileZiele, quellen, zeileQuellen, satz, jahr, vordruck, [&] {
+            return summeUeber<long long>(
+                quellen, werteIn<long long>(getWertInt64, satz, jahr, zeileQuellen, vordruck));
+        });
 }
 
 long long differenzWennZieleLeerInt64(FeldListe const& ziele, std::string const& zeileZiele,
                                       FeldListe const& quellen,
                                       std::string const& zeileQuellen, SteuerIdSatz* satz,
                                       std::string const& jahr, std::string const& vordruck) {
-    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
-                                  vordruck))
-        return 0;
-    return differenzUeber<long long>(
-        quellen, werteIn<long long>(getWertInt64, satz, jahr, zeileQuellen, vordruck));
+    return wennZieleLeer<long long>(
+        ziele, zeileZiele, quellen, zeileQuellen, satz, jahr, vordruck, [&] {
+            return differenzUeber<long long>(
+                quellen, werteIn<long long>(getWertInt64, satz, jahr, zeileQuellen, vordruck));
+        });
 }
 
 double summeMalFeldWennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele,
                                  FeldListe const& quellen, std::string const& zeileQuellen,
                                  std::string const& faktorFeld, SteuerIdSatz* satz,
                                  std::string const& jahr, std::string const& vordruck) {
-    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
-                                  vordruck))
-        return 0.0;
-    auto const wert = werteIn<double>(getWertDouble, satz, jahr, zeileQuellen, vordruck);
-    // The factor key is read again for every source, before the source.
-    return summeUeber<double>(quellen, [&](std::string const& feld) {
-        double const faktor = wert(faktorFeld);
-        return faktor * wert(feld);
-    });
+    return wennZieleLeer<double>(
+        ziele, zeileZiele, quellen, zeileQuellen, satz, jahr, vordruck, [&] {
+            auto const wert = werteIn<double>(getWertDouble, satz, jahr, zeileQuellen, vordruck);
+            // The factor key is read again for every source, before the source.
+            return summeUeber<double>(quellen, [&](std::string const& feld) {
+                double const faktor = wert(faktorFeld);
+                return faktor * wert(feld);
+            });
+        });
 }
 
 double summeMalFaktorWennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele,
                                    FeldListe const& quellen, std::string const& zeileQuellen,
                                    double const& faktor, SteuerIdSatz* satz,
                                    std::string const& jahr, std::string const& vordruck) {
-    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
-                                  vordruck))
-        return 0.0;
-    auto const wert = werteIn<double>(getWertDouble, satz, jahr, zeileQuellen, vordruck);
-    return summeUeber<double>(quellen,
-                              [&](std::string const& feld) { return faktor * wert(feld); });
+    return wennZieleLeer<double>(
+        ziele, zeileZiele, quellen, zeileQuellen, satz, jahr, vordruck, [&] {
+            auto const wert = werteIn<double>(getWertDouble, satz, jahr, zeileQuellen, vordruck);
+            return summeUeber<double>(quellen,
+                                      [&](std::string const& feld) { return faktor * wert(feld); });
+        });
 }
 
 double gewichteteSummeWennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele,
                                     FeldListe const& quellen, std::string const& zeileQuellen,
                                     std::list<double> const& faktoren, SteuerIdSatz* satz,
                                     std::string const& jahr, std::string const& vordruck) {
-    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
-                                  vordruck))
-        return 0.0;
-    return gewichtetUeber<double>(quellen, getWertDouble, satz, jahr, zeileQuellen, vordruck,
-                                  faktoren, [](double f) { return f; });
+    return wennZieleLeer<double>(
+        ziele, zeileZiele, quellen, zeileQuellen, satz, jahr, vordruck, [&] {
+            return gewichtetUeber<double>(quellen, getWertDouble, satz, jahr, zeileQuellen,
+                                          vordruck, faktoren, [](double f) { return f; });
+        });
 }
 
 long long gewichteteSummeWennZieleLeerInt64(FeldListe const& ziele,
@@ -216,11 +227,12 @@ long long gewichteteSummeWennZieleLeerInt64(FeldListe const& ziele,
                                             std::list<int> const& faktoren, SteuerIdSatz* satz,
                                             std::string const& jahr,
                                             std::string const& vordruck) {
-    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
-                                  vordruck))
-        return 0;
-    return gewichtetUeber<long long>(quellen, getWertInt64, satz, jahr, zeileQuellen, vordruck,
-                                     faktoren, [](int f) -> long long { return f; });
+    return wennZieleLeer<long long>(
+        ziele, zeileZiele, quellen, zeileQuellen, satz, jahr, vordruck, [&] {
+            return gewichtetUeber<long long>(quellen, getWertInt64, satz, jahr, zeileQuellen,
+                                             vordruck, faktoren,
+                                             [](int f) -> long long { return f; });
+        });
 }
 
 long long gewichteteFeldSummeWennZieleLeerInt64(
@@ -228,24 +240,24 @@ long long gewichteteFeldSummeWennZieleLeerInt64(
     std::string const& zeileQuellen, FeldListe const& faktorFelder,
     std::string const& zeileFaktoren, SteuerIdSatz* satz, std::string const& jahr,
     std::string const& vordruck) {
-    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
-                                  vordruck))
-        return 0;
-    return gewichtetUeber<long long>(
-        quellen, getWertInt64, satz, jahr, zeileQuellen, vordruck, faktorFelder,
-        werteIn<long long>(getWertInt64, satz, jahr, zeileFaktoren, vordruck));
+    return wennZieleLeer<long long>(
+        ziele, zeileZiele, quellen, zeileQuellen, satz, jahr, vordruck, [&] {
+            return gewichtetUeber<long long>(
+                quellen, getWertInt64, satz, jahr, zeileQuellen, vordruck, faktorFelder,
+                werteIn<long long>(getWertInt64, satz, jahr, zeileFaktoren, vordruck));
+        });
 }
 
 double gewichteteFeldSummeWennZieleLeer(int, FeldListe const& ziele, FeldListe const& quellen,
                                         FeldListe const& faktorFelder, std::string const& zeile,
                                         SteuerIdSatz* satz, std::string const& jahr,
                                         std::string const& vordruck) {
-    if (!zieleLeerQuelleVorhanden(ziele, zeile, quellen, zeile, satz, jahr, vordruck))
-        return 0.0;
     // One factor key per source; a source beyond them is weighted 1.
-    return gewichtetUeber<double>(quellen, getWertDouble, satz, jahr, zeile, vordruck,
-                                  faktorFelder,
-                                  werteIn<double>(getWertDouble, satz, jahr, zeile, vordruck));
+    return wennZieleLeer<double>(ziele, zeile, quellen, zeile, satz, jahr, vordruck, [&] {
+        return gewichtetUeber<double>(quellen, getWertDouble, satz, jahr, zeile, vordruck,
+                                      faktorFelder,
+                                      werteIn<double>(getWertDouble, satz, jahr, zeile, vordruck));
+    });
 }
 
 double summeListe(FeldListe const& liste, SteuerIdSatz* satz, std::string const& jahr,
@@ -343,9 +355,18 @@ bool isGleichMax2Int64(long long a, long long b) { return abstand(a, b) <= 2; }
 // --- derived-value transfers -----------------------------------------------------------
 
 namespace {
-void schreibeAnteil(double x, std::string const& ziel, std::string const& zeile,
-                    SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck) {
-    // Only a positive share is transferred; 0, a negative or not-a-number writes nothing.
+// (quelle - abzug1 [- abzug2]) * faktorFeld * faktor into the target, if the target is empty
+// and the source has an entry. The values are read in the order source, deductions, factor
+// key. Only a positive share is transferred; 0, a negative or not-a-number writes nothing.
+void uebertrageAnteil(std::string const& ziel, std::string const& quelle,
+                      std::string const& abzug1, std::string const* abzug2,
+                      std::string const& faktorFeld, double faktor, std::string const& zeile,
+                      SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck) {
+    if (!zielLeerQuelleVorhanden(ziel, zeile, quelle, zeile, satz, jahr, vordruck)) return;
+    double x = getWertDouble(satz, jahr, quelle, zeile, vordruck);
+    x = x - getWertDouble(satz, jahr, abzug1, zeile, vordruck);
+    if (abzug2 != nullptr) x = x - getWertDouble(satz, jahr, *abzug2, zeile, vordruck);
+    x = x * getWertDouble(satz, jahr, faktorFeld, zeile, vordruck) * faktor;
     if (!(x > 0.0)) return;
     setzeWert(satz, jahr, ziel, zeile, vordruck, "N", "R", double2String(x, 2));
 }
@@ -355,11 +376,8 @@ void berechneAnteil(std::string const& ziel, std::string const& quelle,
                     std::string const& abzug, std::string const& faktorFeld, double faktor,
                     std::string const& zeile, SteuerIdSatz* satz, std::string const& jahr,
                     std::string const& vordruck) {
-    if (!zielLeerQuelleVorhanden(ziel, zeile, quelle, zeile, satz, jahr, vordruck)) return;
-    double const q = getWertDouble(satz, jahr, quelle, zeile, vordruck);
-    double const a = getWertDouble(satz, jahr, abzug, zeile, vordruck);
-    double const f = getWertDouble(satz, jahr, faktorFeld, zeile, vordruck);
-    schreibeAnteil((q - a) * f * faktor, ziel, zeile, satz, jahr, vordruck);
+    uebertrageAnteil(ziel, quelle, abzug, nullptr, faktorFeld, faktor, zeile, satz, jahr,
+                     vordruck);
 }
 
 void berechneAnteilZweiAbzuege(std::string const& ziel, std::string const& quelle,
@@ -367,12 +385,8 @@ void berechneAnteilZweiAbzuege(std::string const& ziel, std::string const& quell
                                std::string const& abzug2, double faktor,
                                std::string const& zeile, SteuerIdSatz* satz,
                                std::string const& jahr, std::string const& vordruck) {
-    if (!zielLeerQuelleVorhanden(ziel, zeile, quelle, zeile, satz, jahr, vordruck)) return;
-    double const q = getWertDouble(satz, jahr, quelle, zeile, vordruck);
-    double const a1 = getWertDouble(satz, jahr, abzug1, zeile, vordruck);
-    double const a2 = getWertDouble(satz, jahr, abzug2, zeile, vordruck);
-    double const f = getWertDouble(satz, jahr, faktorFeld, zeile, vordruck);
-    schreibeAnteil((q - a1 - a2) * f * faktor, ziel, zeile, satz, jahr, vordruck);
+    uebertrageAnteil(ziel, quelle, abzug1, &abzug2, faktorFeld, faktor, zeile, satz, jahr,
+                     vordruck);
 }
 
 }  // namespace pruvo

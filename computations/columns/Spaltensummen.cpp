@@ -284,21 +284,36 @@ void schreibe(Lauf const& lauf, std::string const& ziel, double summe, Ausgabe a
                        wert, sachgebiet, CODE_0000, kennzahl, ohneKomma);
 }
 
+// Makes the step's target the only entry of the target list and empties the source list.
+void beginneSchritt(Lauf& lauf, char const* ziel) {
+    lauf.ziele.clear();
+    lauf.ziele.push_back(ziel);
+    lauf.quellen.clear();
+}
+
+// While the targets are empty at row 01 and a source has an entry in the row: the sum of
+// the sources in that row into summe, and true; otherwise false and summe untouched.
+bool summeDerZeile(Lauf& lauf, std::string const& zeile, double& summe) {
+    if (!zieleLeerQuelleVorhanden(lauf.ziele, ZEILE_01, lauf.quellen, zeile, lauf.satz,
+                                  lauf.jahrText, lauf.vordruck)) {
+        return false;
+    }
+    summe = summeWennZieleLeer(lauf.ziele, ZEILE_01, lauf.quellen, zeile, lauf.satz,
+                               lauf.jahrText, lauf.vordruck);
+    return true;
+}
+
 // One column total: while the total is empty at row 01, every present row 1 to 99 of the
 // column adds its value; the sum is written once, when some row was present.
 void spaltensummeSchritt(Lauf& lauf, Spaltenpaar const& paar) {
-    lauf.ziele.clear();
-    lauf.ziele.push_back(paar.summe);
-    lauf.quellen.clear();
+    beginneSchritt(lauf, paar.summe);
     lauf.quellen.push_back(paar.spalte);
     double summe = 0.0;
     bool gezaehlt = false;
     for (int zeile = 1; zeile <= 99; ++zeile) {
-        std::string const zeileText = formatNumeric(int2String(zeile), 2);
-        if (zieleLeerQuelleVorhanden(lauf.ziele, ZEILE_01, lauf.quellen, zeileText, lauf.satz,
-                                     lauf.jahrText, lauf.vordruck)) {
-            summe += summeWennZieleLeer(lauf.ziele, ZEILE_01, lauf.quellen, zeileText,
-                                        lauf.satz, lauf.jahrText, lauf.vordruck);
+        double teil = 0.0;
+        if (summeDerZeile(lauf, formatNumeric(int2String(zeile), 2), teil)) {
+            summe += teil;
             gezaehlt = true;
         }
     }
@@ -308,18 +323,12 @@ void spaltensummeSchritt(Lauf& lauf, Spaltenpaar const& paar) {
 
 // One row-01 step: a group total or a transfer.
 void zeilenschritt(Lauf& lauf, Zeilenschritt const& schritt) {
-    lauf.ziele.clear();
-    lauf.ziele.push_back(schritt.ziel);
-    lauf.quellen.clear();
+    beginneSchritt(lauf, schritt.ziel);
     for (Quelle const& q : schritt.quellen) {
         if (q.feld != nullptr && lauf.jahr <= q.bisJahr) lauf.quellen.push_back(q.feld);
     }
-    if (!zieleLeerQuelleVorhanden(lauf.ziele, ZEILE_01, lauf.quellen, ZEILE_01, lauf.satz,
-                                  lauf.jahrText, lauf.vordruck)) {
-        return;
-    }
-    double const summe = summeWennZieleLeer(lauf.ziele, ZEILE_01, lauf.quellen, ZEILE_01,
-                                            lauf.satz, lauf.jahrText, lauf.vordruck);
+    double summe = 0.0;
+    if (!summeDerZeile(lauf, ZEILE_01, summe)) return;
     schreibe(lauf, schritt.ziel, summe, schritt.ausgabe, *schritt.sachgebiet,
              schritt.kennzahl);
 }

@@ -80,8 +80,8 @@ bool differenz(Lauf& lauf, double& wert) {
 // 6005701: the difference of the operands, from 2008 plus 6006202, which is no operand
 // and so neither counts for the guard nor is subtracted.
 bool ergebnis6005701(Lauf& lauf, double& wert) {
-    double const d = differenzWennZieleLeer(lauf.ziele, ZEILE, lauf.quellen, ZEILE, lauf.satz,
-                                            lauf.jahrText, lauf.vordruck);
+    double d = 0.0;
+    differenz(lauf, d);
     wert = lauf.jahr >= 2008 ? d + lesen(lauf, "6006202") : d;
     return true;
 }
@@ -97,8 +97,8 @@ bool kopie6013202(Lauf& lauf, double& wert) {
 bool wert6013301(Lauf& lauf, double& wert) {
     double const a = lesen(lauf, lauf.quellen.front());
     lauf.quellen.pop_front();
-    double const d = differenzWennZieleLeer(lauf.ziele, ZEILE, lauf.quellen, ZEILE, lauf.satz,
-                                            lauf.jahrText, lauf.vordruck);
+    double d = 0.0;
+    differenz(lauf, d);
     wert = a + d;
     return true;
 }

@@ -6,19 +6,6 @@
 namespace vemo {
 namespace vemobasis {
 
-namespace {
-
-std::vector<FeldFormatArgument> zahlArgumente(long laenge, std::string const& vorzeichen,
-                                              long wert1, long wert2, long wert3, char kz1,
-                                              char kz2) {
-    return {FeldFormatArgument::ausZahl(laenge),  FeldFormatArgument::ausText(vorzeichen),
-            FeldFormatArgument::ausZahl(wert1),   FeldFormatArgument::ausZahl(wert2),
-            FeldFormatArgument::ausZahl(wert3),   FeldFormatArgument::ausZeichen(kz1),
-            FeldFormatArgument::ausZeichen(kz2)};
-}
-
-}  // namespace
-
 FeldFormatArgument FeldFormatArgument::ausZahl(long zahl) {
     FeldFormatArgument a;
     a.art = ZAHL;
@@ -52,48 +39,44 @@ char FeldFormat::get() const { return typ; }
 
 // ---------------------------------------------------------------------------
 
-FeldFormatDatum::FeldFormatDatum(std::string const& f, char t) : FeldFormat(t), datumFormat(f) {}
-FeldFormatDatum::~FeldFormatDatum() {}
-std::string FeldFormatDatum::getKlassenName() const { return "FeldFormatDatum"; }
-std::vector<FeldFormatArgument> FeldFormatDatum::getArgumente() const {
-    return {FeldFormatArgument::ausText(datumFormat)};
-}
-std::string const& FeldFormatDatum::getDatumFormat() const { return datumFormat; }
-
-FeldFormatDatumBereich::FeldFormatDatumBereich(std::string const& f, char t)
+FeldFormatDatumBasis::FeldFormatDatumBasis(std::string const& f, char t)
     : FeldFormat(t), datumFormat(f) {}
-FeldFormatDatumBereich::~FeldFormatDatumBereich() {}
-std::string FeldFormatDatumBereich::getKlassenName() const { return "FeldFormatDatumBereich"; }
-std::vector<FeldFormatArgument> FeldFormatDatumBereich::getArgumente() const {
+FeldFormatDatumBasis::~FeldFormatDatumBasis() {}
+std::vector<FeldFormatArgument> FeldFormatDatumBasis::getArgumente() const {
     return {FeldFormatArgument::ausText(datumFormat)};
 }
-std::string const& FeldFormatDatumBereich::getDatumFormat() const { return datumFormat; }
+std::string const& FeldFormatDatumBasis::getDatumFormat() const { return datumFormat; }
+
+std::string FeldFormatDatum::getKlassenName() const { return "FeldFormatDatum"; }
+std::string FeldFormatDatumBereich::getKlassenName() const { return "FeldFormatDatumBereich"; }
 
 // ---------------------------------------------------------------------------
 
-#define VEMO_ZAHL_FORMAT(KLASSE)                                                              \
-    KLASSE::KLASSE(long l, std::string v, long w1, long w2, long w3, char k1, char k2, char t) \
-        : FeldFormat(t), laenge(l), vorzeichen(std::move(v)), zahlWert1(w1), zahlWert2(w2),  \
-          zahlWert3(w3), kennzeichen1(k1), kennzeichen2(k2) {}                               \
-    KLASSE::~KLASSE() {}                                                                      \
-    std::string KLASSE::getKlassenName() const { return #KLASSE; }                            \
-    std::vector<FeldFormatArgument> KLASSE::getArgumente() const {                            \
-        return zahlArgumente(laenge, vorzeichen, zahlWert1, zahlWert2, zahlWert3,             \
-                             kennzeichen1, kennzeichen2);                                     \
-    }                                                                                         \
-    long KLASSE::getLaenge() const { return laenge; }                                         \
-    std::string const& KLASSE::getVorzeichen() const { return vorzeichen; }                   \
-    long KLASSE::getZahlWert1() const { return zahlWert1; }                                   \
-    long KLASSE::getZahlWert2() const { return zahlWert2; }                                   \
-    long KLASSE::getZahlWert3() const { return zahlWert3; }                                   \
-    char KLASSE::getKennzeichen1() const { return kennzeichen1; }                             \
-    char KLASSE::getKennzeichen2() const { return kennzeichen2; }
+FeldFormatZahlBasis::FeldFormatZahlBasis(long l, std::string v, long w1, long w2, long w3,
+                                         char k1, char k2, char t)
+    : FeldFormat(t), laenge(l), vorzeichen(std::move(v)), zahlWert1(w1), zahlWert2(w2),
+      zahlWert3(w3), kennzeichen1(k1), kennzeichen2(k2) {}
+FeldFormatZahlBasis::~FeldFormatZahlBasis() {}
+std::vector<FeldFormatArgument> FeldFormatZahlBasis::getArgumente() const {
+    return {FeldFormatArgument::ausZahl(laenge),
+            FeldFormatArgument::ausText(vorzeichen),
+            FeldFormatArgument::ausZahl(zahlWert1),
+            FeldFormatArgument::ausZahl(zahlWert2),
+            FeldFormatArgument::ausZahl(zahlWert3),
+            FeldFormatArgument::ausZeichen(kennzeichen1),
+            FeldFormatArgument::ausZeichen(kennzeichen2)};
+}
+long FeldFormatZahlBasis::getLaenge() const { return laenge; }
+std::string const& FeldFormatZahlBasis::getVorzeichen() const { return vorzeichen; }
+long FeldFormatZahlBasis::getZahlWert1() const { return zahlWert1; }
+long FeldFormatZahlBasis::getZahlWert2() const { return zahlWert2; }
+long FeldFormatZahlBasis::getZahlWert3() const { return zahlWert3; }
+char FeldFormatZahlBasis::getKennzeichen1() const { return kennzeichen1; }
+char FeldFormatZahlBasis::getKennzeichen2() const { return kennzeichen2; }
 
-VEMO_ZAHL_FORMAT(FeldFormatZahl)
-VEMO_ZAHL_FORMAT(FeldFormatGeldMitCent)
-VEMO_ZAHL_FORMAT(FeldFormatGeldOhneCent)
-
-#undef VEMO_ZAHL_FORMAT
+std::string FeldFormatZahl::getKlassenName() const { return "FeldFormatZahl"; }
+std::string FeldFormatGeldMitCent::getKlassenName() const { return "FeldFormatGeldMitCent"; }
+std::string FeldFormatGeldOhneCent::getKlassenName() const { return "FeldFormatGeldOhneCent"; }
 
 // ---------------------------------------------------------------------------
 

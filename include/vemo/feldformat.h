@@ -51,12 +51,12 @@ private:
     char typ;
 };
 
-// A date of the given pattern, "TT.MM.JJJJ" or "TT.MM.".
-class VEMO_API FeldFormatDatum : public FeldFormat {
+// What both date formats share: the date pattern, "TT.MM.JJJJ" or "TT.MM.", as their one
+// argument. The concrete classes below take over its constructor.
+class VEMO_API FeldFormatDatumBasis : public FeldFormat {
 public:
-    FeldFormatDatum(std::string const& datumFormat, char typ);
-    virtual ~FeldFormatDatum();
-    std::string getKlassenName() const override;
+    FeldFormatDatumBasis(std::string const& datumFormat, char typ);
+    virtual ~FeldFormatDatumBasis();
     std::vector<FeldFormatArgument> getArgumente() const override;
 
     std::string const& getDatumFormat() const;
@@ -65,28 +65,29 @@ private:
     std::string datumFormat;
 };
 
-// A range of two dates of the given pattern.
-class VEMO_API FeldFormatDatumBereich : public FeldFormat {
+// A date of the given pattern: FeldFormatDatum(std::string const& datumFormat, char typ).
+class VEMO_API FeldFormatDatum : public FeldFormatDatumBasis {
 public:
-    FeldFormatDatumBereich(std::string const& datumFormat, char typ);
-    virtual ~FeldFormatDatumBereich();
+    using FeldFormatDatumBasis::FeldFormatDatumBasis;
     std::string getKlassenName() const override;
-    std::vector<FeldFormatArgument> getArgumente() const override;
-
-    std::string const& getDatumFormat() const;
-
-private:
-    std::string datumFormat;
 };
 
-// A number: its length (-1 for none), its sign rule ("OhneVorzeichen",
-// "NurMinusVorzeichen"), three numbers and two marks whose meaning is the host's.
-class VEMO_API FeldFormatZahl : public FeldFormat {
+// A range of two dates of the given pattern:
+// FeldFormatDatumBereich(std::string const& datumFormat, char typ).
+class VEMO_API FeldFormatDatumBereich : public FeldFormatDatumBasis {
 public:
-    FeldFormatZahl(long laenge, std::string vorzeichen, long zahlWert1, long zahlWert2,
-                   long zahlWert3, char kennzeichen1, char kennzeichen2, char typ);
-    virtual ~FeldFormatZahl();
+    using FeldFormatDatumBasis::FeldFormatDatumBasis;
     std::string getKlassenName() const override;
+};
+
+// What a number and both money amounts share: the length (-1 for none), the sign rule
+// ("OhneVorzeichen", "NurMinusVorzeichen"), three numbers and two marks whose meaning is the
+// host's, in this order as arguments. The concrete classes below take over its constructor.
+class VEMO_API FeldFormatZahlBasis : public FeldFormat {
+public:
+    FeldFormatZahlBasis(long laenge, std::string vorzeichen, long zahlWert1, long zahlWert2,
+                        long zahlWert3, char kennzeichen1, char kennzeichen2, char typ);
+    virtual ~FeldFormatZahlBasis();
     std::vector<FeldFormatArgument> getArgumente() const override;
 
     long getLaenge() const;
@@ -105,60 +106,28 @@ private:
     long zahlWert3;
     char kennzeichen1;
     char kennzeichen2;
+};
+
+// A number: FeldFormatZahl(laenge, vorzeichen, zahlWert1, zahlWert2, zahlWert3,
+// kennzeichen1, kennzeichen2, typ).
+class VEMO_API FeldFormatZahl : public FeldFormatZahlBasis {
+public:
+    using FeldFormatZahlBasis::FeldFormatZahlBasis;
+    std::string getKlassenName() const override;
 };
 
 // A money amount with cents; the same arguments as a number.
-class VEMO_API FeldFormatGeldMitCent : public FeldFormat {
+class VEMO_API FeldFormatGeldMitCent : public FeldFormatZahlBasis {
 public:
-    FeldFormatGeldMitCent(long laenge, std::string vorzeichen, long zahlWert1, long zahlWert2,
-                          long zahlWert3, char kennzeichen1, char kennzeichen2, char typ);
-    virtual ~FeldFormatGeldMitCent();
+    using FeldFormatZahlBasis::FeldFormatZahlBasis;
     std::string getKlassenName() const override;
-    std::vector<FeldFormatArgument> getArgumente() const override;
-
-    long getLaenge() const;
-    std::string const& getVorzeichen() const;
-    long getZahlWert1() const;
-    long getZahlWert2() const;
-    long getZahlWert3() const;
-    char getKennzeichen1() const;
-    char getKennzeichen2() const;
-
-private:
-    long laenge;
-    std::string vorzeichen;
-    long zahlWert1;
-    long zahlWert2;
-    long zahlWert3;
-    char kennzeichen1;
-    char kennzeichen2;
 };
 
 // A money amount in whole euros; the same arguments as a number.
-class VEMO_API FeldFormatGeldOhneCent : public FeldFormat {
+class VEMO_API FeldFormatGeldOhneCent : public FeldFormatZahlBasis {
 public:
-    FeldFormatGeldOhneCent(long laenge, std::string vorzeichen, long zahlWert1, long zahlWert2,
-                           long zahlWert3, char kennzeichen1, char kennzeichen2, char typ);
-    virtual ~FeldFormatGeldOhneCent();
+    using FeldFormatZahlBasis::FeldFormatZahlBasis;
     std::string getKlassenName() const override;
-    std::vector<FeldFormatArgument> getArgumente() const override;
-
-    long getLaenge() const;
-    std::string const& getVorzeichen() const;
-    long getZahlWert1() const;
-    long getZahlWert2() const;
-    long getZahlWert3() const;
-    char getKennzeichen1() const;
-    char getKennzeichen2() const;
-
-private:
-    long laenge;
-    std::string vorzeichen;
-    long zahlWert1;
-    long zahlWert2;
-    long zahlWert3;
-    char kennzeichen1;
-    char kennzeichen2;
 };
 
 // A yes mark: the text that stands for yes ("X" or "1").

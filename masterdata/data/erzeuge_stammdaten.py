@@ -356,10 +356,14 @@ def schreibe(m, keys, records, record_von, aus):
     w.append("};")
     index = {k: i for i, k in enumerate(keys)}
     w.append("")
-    for jj in JAHRE:
+
+    def felder_des_jahres(jj):
+        # The year's fields: "ESt1A" first, then "EUER"; each ascending.
         ks = [k for k in keys if jj in felder[k][1]]
-        # "ESt1A" first, then "EUER"; each ascending.
-        ks = [k for sid in (77001, 77002) for k in ks if felder[k][0] == sid]
+        return [k for _, sid in VORDRUCKE for k in ks if felder[k][0] == sid]
+
+    for jj in JAHRE:
+        ks = felder_des_jahres(jj)
         w.append("t_feld const* const felder%d[%d] = {" % (jj, len(ks)))
         for k in ks:
             w.append("    &felder[%d],  // %s" % (index[k], k))
@@ -400,8 +404,7 @@ def schreibe(m, keys, records, record_von, aus):
     w.append("")
     w.append("namespace {")
     for jj in JAHRE:
-        ks = [k for k in keys if jj in felder[k][1]]
-        ks = [k for sid in (77001, 77002) for k in ks if felder[k][0] == sid]
+        ks = felder_des_jahres(jj)
         w.append("KennzahlDataContainer const* kennzahlen%d[%d] = {" % (jj, len(ks)))
         for k in ks:
             w.append("    &kennzahlen[%d],  // %s" % (record_von[(k, jj)], k))

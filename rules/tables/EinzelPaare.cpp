@@ -26,13 +26,6 @@ struct PaarRegel {
     char const* liste = nullptr;  // the count rule only: the field-key list
 };
 
-// Stops at the first field present.
-bool einerExistiert(FamilienKontext& k, Feld const (&felder)[3]) {
-    for (Feld f : felder)
-        if (f != nullptr && existiert(k, f)) return true;
-    return false;
-}
-
 void ohnePartner(FamilienKontext& k, PaarRegel const& r) {
     if (!einerExistiert(k, r.ausloeser)) return;
     if (einerExistiert(k, r.partner)) return;

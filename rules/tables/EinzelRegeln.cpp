@@ -20,6 +20,12 @@ double wert(FamilienKontext& k, Feld feld) {
 
 bool existiert(FamilienKontext& k, Feld feld) { return k.fall->isFeldVorhanden(feld, k.form, 1); }
 
+bool einerExistiert(FamilienKontext& k, Feld const (&felder)[3]) {
+    for (Feld f : felder)
+        if (f != nullptr && existiert(k, f)) return true;
+    return false;
+}
+
 VemoNumber zahl(FamilienKontext& k, Feld feld) {
     // The host's reference is valid only until its next call: copied at once.
     bool flag = true;

@@ -37,6 +37,9 @@ bool vorhanden(FamilienKontext& k, Feld feld);
 double wert(FamilienKontext& k, Feld feld);
 // Has an entry at row 1 (the tax case's isFeldVorhanden).
 bool existiert(FamilienKontext& k, Feld feld);
+// Some of the up to three fields has an entry at row 1 (existiert, in order, stopping at
+// the first found); unused places are null.
+bool einerExistiert(FamilienKontext& k, Feld const (&felder)[3]);
 // Copy of the exact value at row 1; only asked of an occurrence just found present.
 VemoNumber zahl(FamilienKontext& k, Feld feld);
 
@@ -51,7 +54,7 @@ void meldeEinzeln(FamilienKontext& k, char const* regelText, long ergebnisId, Fe
 template <class Zeile, std::size_t N>
 void pruefeZeilen(FamilienKontext& k, Zeile const (&zeilen)[N]) {
     for (Zeile const& z : zeilen)
-        if (k.jahr >= z.vonJahr && k.jahr <= z.bisJahr) z.pruefe(k, z);
+        if (imJahr(z, k.jahr)) z.pruefe(k, z);
 }
 
 }  // namespace einzel

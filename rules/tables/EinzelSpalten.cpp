@@ -11,8 +11,6 @@ namespace einzel {
 namespace {
 
 constexpr int jahrDerVollstaendigkeit = 2010;
-constexpr long ersteZeile = 1;
-constexpr long letzteZeile = 99;
 
 struct SpaltenSumme {
     Feld spalte;
@@ -93,13 +91,6 @@ SpaltenSumme const spaltenSummen[] = {
     {"6007518", "6007519", 606944, "Euer_606944"},
 };
 
-// Stops at the first row with an entry.
-bool spalteGefuellt(FamilienKontext& k, Feld spalte) {
-    for (long zeile = ersteZeile; zeile <= letzteZeile; ++zeile)
-        if (k.fall->isFeldVorhanden(spalte, k.form, zeile)) return true;
-    return false;
-}
-
 void pruefe(FamilienKontext& k, SpaltenSumme const& s) {
     if (!spalteGefuellt(k, s.spalte)) return;
     if (existiert(k, s.summe)) return;
@@ -129,18 +120,12 @@ SummeDerTeile const summenDerTeile[] = {
     {606958, "Euer_606958", Fehlend::teile, {"6007321", "6007341", "6007361"}, "6007372"},
 };
 
-bool einTeilExistiert(FamilienKontext& k, SummeDerTeile const& s) {
-    for (Feld f : s.teile)
-        if (f != nullptr && existiert(k, f)) return true;
-    return false;
-}
-
 void pruefe(FamilienKontext& k, SummeDerTeile const& s) {
     bool fehlt;
     if (s.fehlend == Fehlend::summe)
-        fehlt = einTeilExistiert(k, s) && !existiert(k, s.summe);
+        fehlt = einerExistiert(k, s.teile) && !existiert(k, s.summe);
     else
-        fehlt = existiert(k, s.summe) && !einTeilExistiert(k, s);
+        fehlt = existiert(k, s.summe) && !einerExistiert(k, s.teile);
     if (fehlt) meldeEinzeln(k, s.regelText, s.ergebnisId, s.summe);
 }
 

@@ -30,14 +30,9 @@ struct SummenRegel {
     Feld summe;
 };
 
-void fuelle(FeldListe& liste, Feld const* felder, std::size_t n) {
-    liste.clear();
-    for (std::size_t i = 0; i < n && felder[i] != nullptr; ++i) liste.push_back(felder[i]);
-}
-
 // The total against its summands (checkSumme), row 1 only.
 void summenCheck(FamilienKontext& k, SummenRegel const& r) {
-    fuelle(k.liste1, r.plus, 3);
+    fuelle(k.liste1, r.plus);
     checkSumme(k.liste1, r.summe, k.satz, k.jahrText, k.formText, k.fehler, r.alteId, r.neueId,
                false);
     k.liste1.clear();
@@ -51,8 +46,8 @@ void einFeldAb2007(FamilienKontext& k, SummenRegel const& r) {
 
 // The total against the added fields minus the subtracted ones (checkSummeMitAbzug).
 void mitAbzug(FamilienKontext& k, SummenRegel const& r) {
-    fuelle(k.liste1, r.plus, 3);
-    fuelle(k.liste2, r.minus, 1);
+    fuelle(k.liste1, r.plus);
+    fuelle(k.liste2, r.minus);
     checkSummeMitAbzug(k.liste1, k.liste2, r.summe, k.satz, k.jahrText, k.formText, k.fehler,
                        r.alteId, r.neueId, false);
     k.liste1.clear();

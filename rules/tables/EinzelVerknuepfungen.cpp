@@ -49,7 +49,7 @@ Verknuepfung const verknuepfungen[] = {
 
 void pruefeEinzelVerknuepfungen(FamilienKontext& k) {
     for (einzel::Verknuepfung const& v : einzel::verknuepfungen)
-        if (k.jahr >= v.vonJahr && k.jahr <= v.bisJahr) einzel::pruefe(k, v);
+        if (imJahr(v, k.jahr)) einzel::pruefe(k, v);
 }
 
 }  // namespace tabellen

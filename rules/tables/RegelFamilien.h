@@ -13,6 +13,7 @@
 // live for the whole call. A family that fills a list empties it again before it returns.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "checkrun/SteuerIdSatz.h"
@@ -58,6 +59,23 @@ struct FamilienKontext {
 void setzeFormular(FamilienKontext& k, long form);
 // Sets the row of the pass of the row loop (its text filled to two digits).
 void setzeZeile(FamilienKontext& k, int zeile);
+
+// A rule row runs in the years vonJahr to bisJahr (both inclusive).
+template <class Regel>
+bool imJahr(Regel const& r, int jahr) {
+    return jahr >= r.vonJahr && jahr <= r.bisJahr;
+}
+
+// Appends the non-null keys of a rule row's key array to the list, in order.
+template <std::size_t N>
+void fuelle(FeldListe& liste, char const* const (&felder)[N]) {
+    for (char const* f : felder)
+        if (f) liste.push_back(f);
+}
+
+// Some row 1 to 99 of the column has an entry in the current form (the tax case's
+// isFeldVorhanden, stopping at the first row found).
+bool spalteGefuellt(FamilienKontext& k, char const* spalte);
 
 // ---- pruefeTabellenfelder ---------------------------------------------------------------
 

@@ -58,16 +58,11 @@ SaldoRegel const saldoRegeln[] = {
     {608080, 2007, immer, Art::saldo, "6007519", {"6007513", "6007515"}, {"6007517"}},
 };
 
-void fuelle(FeldListe& liste, char const* const (&felder)[3]) {
-    for (char const* f : felder)
-        if (f) liste.push_back(f);
-}
-
 }  // namespace
 
 void pruefeSalden(FamilienKontext& k) {
     for (SaldoRegel const& r : saldoRegeln) {
-        if (k.jahr < r.vonJahr || k.jahr > r.bisJahr) continue;
+        if (!imJahr(r, k.jahr)) continue;
         fuelle(k.liste1, r.plus);
         fuelle(k.liste2, r.minus);
         if (r.art == Art::saldo)

@@ -130,7 +130,7 @@ SpaltenRegel const spaltenNachExakten[] = {
 template <std::size_t N>
 void pruefeFolge(FamilienKontext& k, SpaltenRegel const (&regeln)[N]) {
     for (SpaltenRegel const& r : regeln)
-        if (k.jahr >= r.vonJahr && k.jahr <= r.bisJahr)
+        if (imJahr(r, k.jahr))
             checkSummeSpalte(r.spalte, r.summe, k.satz, k.jahrText, k.formText, k.fehler,
                              r.alteId, r.neueId, true);
 }

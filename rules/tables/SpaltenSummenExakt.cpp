@@ -36,10 +36,8 @@ void melde(FamilienKontext& k, char const* feld, long ergebnisId) {
 void pruefe(FamilienKontext& k, ExakteSpalte const& p) {
     vemo::data::VEMOSteuerFallBase& fall = *k.fall;
 
-    bool gefuellt = false;
-    for (long z = 1; z <= letzteZeile && !gefuellt; ++z)
-        gefuellt = fall.isFeldVorhanden(p.spalte, k.form, z);
-    if (gefuellt && !fall.isFeldVorhanden(p.summe, k.form, 1)) melde(k, p.summe, p.idSummeFehlt);
+    if (spalteGefuellt(k, p.spalte) && !fall.isFeldVorhanden(p.summe, k.form, 1))
+        melde(k, p.summe, p.idSummeFehlt);
 
     bool flag = false;
     VemoNumber summe;

@@ -43,7 +43,7 @@ GruppenRegel const gruppenRegeln[] = {
 
 void pruefeSummenDerSummen(FamilienKontext& k) {
     for (GruppenRegel const& r : gruppenRegeln) {
-        if (k.jahr < r.vonJahr || k.jahr > r.bisJahr) continue;
+        if (!imJahr(r, k.jahr)) continue;
         for (Summand const& s : r.summanden)
             if (s.feld && k.jahr <= s.bisJahr) k.liste1.push_back(s.feld);
         long const neueId = r.neueId == jahresId6007071 ? k.ergebnisId6007071 : r.neueId;

@@ -25,6 +25,12 @@ void setzeZeile(FamilienKontext& k, int zeile) {
     k.zeilenText = vemo::vemoutil::formatNumeric(vemo::vemoutil::int2String(zeile), 2);
 }
 
+bool spalteGefuellt(FamilienKontext& k, char const* spalte) {
+    for (long zeile = 1; zeile <= 99; ++zeile)
+        if (k.fall->isFeldVorhanden(spalte, k.form, zeile)) return true;
+    return false;
+}
+
 namespace {
 
 // The new result id of the total check of 6007071 changes with the year.
@@ -42,7 +48,7 @@ JahresId const ids6007071[] = {
 
 long ergebnisId6007071(int jahr) {
     for (JahresId const& e : ids6007071)
-        if (jahr >= e.vonJahr && jahr <= e.bisJahr) return e.ergebnisId;
+        if (imJahr(e, jahr)) return e.ergebnisId;
     return 0;
 }
 
@@ -73,6 +79,13 @@ Schritt const einzelSchritte[] = {
     {2010, pruefeEinzelSummenVorhanden},
 };
 
+// Runs the steps whose first year the year has reached, in their order.
+template <std::size_t N>
+void fuehreAus(FamilienKontext& k, Schritt const (&schritte)[N]) {
+    for (Schritt const& s : schritte)
+        if (k.jahr >= s.vonJahr) s.pruefe(k);
+}
+
 int const ersteZeile = 1;
 int const letzteZeile = 99;
 int const jahrDerZeilenregeln = 2006;
@@ -97,8 +110,7 @@ void pruefeTabellenfelder(vemo::data::VEMOSteuerFallBase* fall, SteuerIdSatz* sa
         }
         setzeZeile(k, 1);
 
-        for (Schritt const& s : tabellenSchritte)
-            if (k.jahr >= s.vonJahr) s.pruefe(k);
+        fuehreAus(k, tabellenSchritte);
     }
 }
 
@@ -110,8 +122,7 @@ int pruefeEinzelfelder(vemo::data::VEMOSteuerFallBase* fall, SteuerIdSatz* satz,
     long anzahl = fall->getAnzahlVordrucke(VordruckId("EUER"));
     for (long n = 1; n <= anzahl; ++n) {
         setzeFormular(k, n);
-        for (Schritt const& s : einzelSchritte)
-            if (k.jahr >= s.vonJahr) s.pruefe(k);
+        fuehreAus(k, einzelSchritte);
     }
     return 0;
 }

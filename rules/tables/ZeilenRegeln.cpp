@@ -53,15 +53,29 @@ ZeilenRegel const zeilenRegeln[] = {
     {606513, 2006, 9999, Art::gruppe, "6007511", {"6007512", "6007514", "6007516", "6007518"}},
 };
 
+// The two presence tests at the current row: through the check primitive (texts) and
+// through the tax case (numbers).
+typedef bool (*Vorhanden)(FamilienKontext& k, char const* feld);
+
 bool vorhanden(FamilienKontext& k, char const* feld) {
     return isVorhanden(k.satz, k.jahrText, feld, k.zeilenText, k.formText);
 }
 
+bool existiert(FamilienKontext& k, char const* feld) {
+    return k.fall->isFeldVorhanden(feld, k.form, k.zeile);
+}
+
+// The lead field has no entry and some member has one (members asked in order, stopping
+// at the first found).
+bool mitgliedOhneLeitfeld(FamilienKontext& k, ZeilenRegel const& r, Vorhanden test) {
+    if (test(k, r.leitFeld)) return false;
+    for (char const* const* m = r.mitglieder; *m; ++m)
+        if (test(k, *m)) return true;
+    return false;
+}
+
 void pruefeGruppe(FamilienKontext& k, ZeilenRegel const& r) {
-    if (vorhanden(k, r.leitFeld)) return;
-    bool einer = false;
-    for (char const* const* m = r.mitglieder; *m && !einer; ++m) einer = vorhanden(k, *m);
-    if (!einer) return;
+    if (!mitgliedOhneLeitfeld(k, r, vorhanden)) return;
 
     *k.fehler = 1;
     if (!r.mitglieder[1]) {  // a single member was just found: reported without asking again
@@ -76,11 +90,7 @@ void pruefeGruppe(FamilienKontext& k, ZeilenRegel const& r) {
 
 // Asks the tax case directly, with numbers, and reports the lead field once.
 void pruefeLeitfeld(FamilienKontext& k, ZeilenRegel const& r) {
-    if (k.fall->isFeldVorhanden(r.leitFeld, k.form, k.zeile)) return;
-    bool einer = false;
-    for (char const* const* m = r.mitglieder; *m && !einer; ++m)
-        einer = k.fall->isFeldVorhanden(*m, k.form, k.zeile);
-    if (!einer) return;
+    if (!mitgliedOhneLeitfeld(k, r, existiert)) return;
 
     *k.fehler = 1;
     k.ergebnis->addFehler(RegelId(1), PruefErgebnisId(r.ergebnisId), 0, r.leitFeld, k.form,
@@ -91,7 +101,7 @@ void pruefeLeitfeld(FamilienKontext& k, ZeilenRegel const& r) {
 
 void pruefeZeilenVollstaendigkeit(FamilienKontext& k) {
     for (ZeilenRegel const& r : zeilenRegeln) {
-        if (k.jahr < r.vonJahr || k.jahr > r.bisJahr) continue;
+        if (!imJahr(r, k.jahr)) continue;
         if (r.art == Art::gruppe)
             pruefeGruppe(k, r);
         else

@@ -54,9 +54,9 @@ std::string const DIALOG_CLOSE = "dialog\tclose";
     return r;
 }
 
-// The messages of a run that passes the header check; with a finding of the rules the two
-// messages around the tax numbers are missing.
-std::vector<std::string> ganzerLauf(bool dialog, bool pruvoLog, bool befund = false) {
+// The messages of every run up to the end of the header check; without `pruvoLog` the
+// messages of the run's own logger are left out.
+std::vector<std::string> bisVorsatz(bool dialog, bool pruvoLog = true) {
     std::vector<std::string> z;
     auto m = [&](std::string const& t) {
         if (pruvoLog) z.push_back(lauf(t));
@@ -71,12 +71,39 @@ std::vector<std::string> ganzerLauf(bool dialog, bool pruvoLog, bool befund = fa
     m("Transformierung beendet");
     z.push_back(vorsatz("Begin checkVorsatz"));
     z.push_back(vorsatz("Ende checkVorsatz"));
+    return z;
+}
+
+// The messages of a run whose header check fails: the run stops there and closes its dialog.
+std::vector<std::string> vorsatzFehlerLauf(bool dialog) {
+    std::vector<std::string> z = bisVorsatz(dialog);
+    z.push_back(vorsatz("Fehler im Vorsatz"));
+    if (dialog) z.push_back(DIALOG_CLOSE);
+    return z;
+}
+
+// The messages of a run that passes the header check, up to the start of the formal check.
+std::vector<std::string> bisFormalePruefung(bool dialog, bool pruvoLog) {
+    std::vector<std::string> z = bisVorsatz(dialog, pruvoLog);
+    auto m = [&](std::string const& t) {
+        if (pruvoLog) z.push_back(lauf(t));
+    };
     if (dialog)
         z.push_back(dialogUpdate("Status :",
                                  "Grundangaben gepr\u00fcft. Pr\u00fcfung auf doppelte Angaben ...", 5));
     m("Grundangaben wurden geprueft");
     if (dialog) z.push_back(dialogUpdate("Status:", "Formale Pr\u00fcfung ...", 25));
     m("Pruefung auf formale Plausibilitaet");
+    return z;
+}
+
+// The messages of a run that passes the header check; with a finding of the rules the two
+// messages around the tax numbers are missing.
+std::vector<std::string> ganzerLauf(bool dialog, bool pruvoLog, bool befund = false) {
+    std::vector<std::string> z = bisFormalePruefung(dialog, pruvoLog);
+    auto m = [&](std::string const& t) {
+        if (pruvoLog) z.push_back(lauf(t));
+    };
     m("Pruefung auf formale Plausibilitaet: Fehlerfrei beendet.");
     if (dialog) z.push_back(dialogUpdate("Status:", "Logische Pr\u00fcfung Anlage E\u00dcR ...", 55));
     m("Start Pr\u00fcfung E\u00dcR");
@@ -111,6 +138,22 @@ json zeitraum(int jahr) {
                 {"quarter", -1}, {"text", std::to_string(jahr)}, {"invalid", 0}};
 }
 
+// The identity the host reads back after a run of case type 77.
+json identitaet(std::string const& steuernummer, std::string const& id3, int jahr) {
+    return json{{"tax_number", steuernummer},
+                {"id2", "ID2"},
+                {"id3", id3},
+                {"case_type", 77},
+                {"year", jahr}};
+}
+
+// The result line of a case whose header check fails: general finding 10072, nothing written.
+void erwarteVorsatzFehler(json const& line) {
+    EXPECT_EQ(line.at("result"), 1);
+    EXPECT_TRUE(e2e::sameFindings(line, {e2e::general("0", 10072)}));
+    EXPECT_TRUE(e2e::sameWritten(line, {}));
+}
+
 TEST(CoreE2e, Registrierung) {
     e2e::HostRun const r = e2e::runHost({"plugin", "--json"});
     ASSERT_EQ(r.status, 0) << r;
@@ -142,9 +185,7 @@ TEST(CoreE2e, VorsatzFehler) {
         e2e::runHost({"check", "--json", e2e::casePath("core/vorsatz_art_2.toml")});
     ASSERT_EQ(r.status, 1) << r;
     ASSERT_EQ(r.lines.size(), 1u) << r;
-    EXPECT_EQ(r.lines[0].at("result"), 1);
-    EXPECT_TRUE(e2e::sameFindings(r.lines[0], {e2e::general("0", 10072)}));
-    EXPECT_TRUE(e2e::sameWritten(r.lines[0], {}));
+    erwarteVorsatzFehler(r.lines[0]);
     EXPECT_EQ(r.lines[0].at("tax_number"), "9198011310010");
 }
 
@@ -154,29 +195,9 @@ TEST(CoreE2e, VorsatzFehlerLog) {
         std::vector<std::string> optionen;
         std::vector<std::string> zeilen;
     };
-    std::vector<std::string> const mitDialog = {
-        lauf("Check Vorsatz"),
-        lauf("Initialisiere Dialog"),
-        DIALOG_INIT,
-        lauf("Initialisiere Dialog beendet"),
-        lauf("Transformiere VEMOErklSteuerFall in DBEndsV"),
-        lauf("Transformierung beendet"),
-        vorsatz("Begin checkVorsatz"),
-        vorsatz("Ende checkVorsatz"),
-        vorsatz("Fehler im Vorsatz"),
-        DIALOG_CLOSE,
-    };
-    std::vector<std::string> const ohneDialog = {
-        lauf("Check Vorsatz"),
-        lauf("Transformiere VEMOErklSteuerFall in DBEndsV"),
-        lauf("Transformierung beendet"),
-        vorsatz("Begin checkVorsatz"),
-        vorsatz("Ende checkVorsatz"),
-        vorsatz("Fehler im Vorsatz"),
-    };
     Fall const faelle[] = {
-        {"dialog", {"--log"}, mitDialog},
-        {"no message boxes", {"--log", "--no-messageboxes"}, ohneDialog},
+        {"dialog", {"--log"}, vorsatzFehlerLauf(true)},
+        {"no message boxes", {"--log", "--no-messageboxes"}, vorsatzFehlerLauf(false)},
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -272,11 +293,7 @@ TEST(CoreE2e, Ordnungsbegriff) {
     EXPECT_TRUE(e2e::sameWritten(j, {e2e::written("0100070", 1, 1, "K7"),
                                      e2e::written("6000010", 1, 1, "2006XXXX00K7")}));
     EXPECT_EQ(j.at("tax_number"), "2006XXXX00K7");
-    EXPECT_EQ(j.at("identity"), (json{{"tax_number", "2006XXXX00K7"},
-                                      {"id2", "ID2"},
-                                      {"id3", "ID3"},
-                                      {"case_type", 77},
-                                      {"year", 2006}}));
+    EXPECT_EQ(j.at("identity"), identitaet("2006XXXX00K7", "ID3", 2006));
 }
 
 // The header texts of 2010 go into the internal fields. Without a form, the form-1 rule
@@ -340,11 +357,7 @@ TEST(CoreE2e, OrdnungsbegriffMitFormular) {
                                            e2e::written("6000010", 1, 1, "2006YMDT05K7"),
                                            e2e::written("6000027", 1, 1, "9198/113/10010")}))
         << j.dump(1);
-    EXPECT_EQ(j.at("identity"), (json{{"tax_number", "2006YMDT05K7"},
-                                      {"id2", "ID2"},
-                                      {"id3", ""},
-                                      {"case_type", 77},
-                                      {"year", 2006}}));
+    EXPECT_EQ(j.at("identity"), identitaet("2006YMDT05K7", "", 2006));
 }
 
 TEST(CoreE2e, ZweiFaelleNacheinander) {
@@ -353,9 +366,7 @@ TEST(CoreE2e, ZweiFaelleNacheinander) {
                       e2e::casePath("core/ordnungsbegriff_2006.toml")});
     ASSERT_EQ(r.status, 1) << r;
     ASSERT_EQ(r.lines.size(), 2u) << r;
-    EXPECT_EQ(r.lines[0].at("result"), 1);
-    EXPECT_TRUE(e2e::sameFindings(r.lines[0], {e2e::general("0", 10072)}));
-    EXPECT_TRUE(e2e::sameWritten(r.lines[0], {}));
+    erwarteVorsatzFehler(r.lines[0]);
     EXPECT_EQ(r.lines[1].at("result"), 0);
     EXPECT_TRUE(e2e::sameFindings(r.lines[1], {}));
     EXPECT_TRUE(e2e::sameWritten(r.lines[1], {e2e::written("0100070", 1, 1, "K7"),
@@ -379,38 +390,14 @@ TEST(CoreE2e, FehlerEndetNurEinenFall) {
     EXPECT_TRUE(e2e::sameFindings(erster, {}));
     EXPECT_TRUE(e2e::sameWritten(erster, {}));
 
-    json const& zweiter = r.lines[1];
-    EXPECT_EQ(zweiter.at("result"), 1);
-    EXPECT_TRUE(e2e::sameFindings(zweiter, {e2e::general("0", 10072)}));
-    EXPECT_TRUE(e2e::sameWritten(zweiter, {}));
+    erwarteVorsatzFehler(r.lines[1]);
 
     // Both runs close their dialog themselves: the host never has to.
     std::vector<std::string> const zeilen = laufZeilen(r);
-    std::vector<std::string> erwartet = {
-        lauf("Check Vorsatz"),
-        lauf("Initialisiere Dialog"),
-        DIALOG_INIT,
-        lauf("Initialisiere Dialog beendet"),
-        lauf("Transformiere VEMOErklSteuerFall in DBEndsV"),
-        lauf("Transformierung beendet"),
-        vorsatz("Begin checkVorsatz"),
-        vorsatz("Ende checkVorsatz"),
-        dialogUpdate("Status :", "Grundangaben gepr\u00fcft. Pr\u00fcfung auf doppelte Angaben ...", 5),
-        lauf("Grundangaben wurden geprueft"),
-        dialogUpdate("Status:", "Formale Pr\u00fcfung ...", 25),
-        lauf("Pruefung auf formale Plausibilitaet"),
-        DIALOG_CLOSE,
-        lauf("Check Vorsatz"),
-        lauf("Initialisiere Dialog"),
-        DIALOG_INIT,
-        lauf("Initialisiere Dialog beendet"),
-        lauf("Transformiere VEMOErklSteuerFall in DBEndsV"),
-        lauf("Transformierung beendet"),
-        vorsatz("Begin checkVorsatz"),
-        vorsatz("Ende checkVorsatz"),
-        vorsatz("Fehler im Vorsatz"),
-        DIALOG_CLOSE,
-    };
+    std::vector<std::string> erwartet = bisFormalePruefung(true, true);
+    erwartet.push_back(DIALOG_CLOSE);
+    std::vector<std::string> const zweiterLauf = vorsatzFehlerLauf(true);
+    erwartet.insert(erwartet.end(), zweiterLauf.begin(), zweiterLauf.end());
     EXPECT_TRUE(gleicheZeilen(zeilen, erwartet)) << r;
 }
 

@@ -17,6 +17,17 @@ struct ZeitraumFall {
     int ungueltig;
 };
 
+// Every field of the period against the expected row.
+void erwarteFelder(Veranlagungszeitraum const& vz, ZeitraumFall const& f) {
+    EXPECT_EQ(vz.art, f.art);
+    EXPECT_EQ(vz.jahr, f.jahr);
+    EXPECT_EQ(vz.zeitraum, f.zeitraum);
+    EXPECT_EQ(vz.tag, f.tag);
+    EXPECT_EQ(vz.quartal, f.quartal);
+    EXPECT_EQ(vz.text, f.text);
+    EXPECT_EQ(vz.ungueltig, f.ungueltig);
+}
+
 TEST(Veranlagungszeitraum, AusZahlUndFormat) {
     ZeitraumFall const faelle[] = {
         {"2005 YYYY", 2005, "YYYY", 0, 2005, 0, 0, -1, "2005", 0},
@@ -55,14 +66,7 @@ TEST(Veranlagungszeitraum, AusZahlUndFormat) {
     };
     for (ZeitraumFall const& f : faelle) {
         SCOPED_TRACE(f.name);
-        Veranlagungszeitraum const vz(f.zahl, f.format);
-        EXPECT_EQ(vz.art, f.art);
-        EXPECT_EQ(vz.jahr, f.jahr);
-        EXPECT_EQ(vz.zeitraum, f.zeitraum);
-        EXPECT_EQ(vz.tag, f.tag);
-        EXPECT_EQ(vz.quartal, f.quartal);
-        EXPECT_EQ(vz.text, f.text);
-        EXPECT_EQ(vz.ungueltig, f.ungueltig);
+        erwarteFelder(Veranlagungszeitraum(f.zahl, f.format), f);
     }
 }
 
@@ -122,15 +126,9 @@ TEST(Veranlagungszeitraum, KopieHaeltAlleFelder) {
     Veranlagungszeitraum b(a);
     Veranlagungszeitraum c(2010, "YYYY");
     c = a;
-    for (Veranlagungszeitraum const* v : {&b, &c}) {
-        EXPECT_EQ(v->art, 1);
-        EXPECT_EQ(v->jahr, 2005);
-        EXPECT_EQ(v->zeitraum, 7);
-        EXPECT_EQ(v->tag, 15);
-        EXPECT_EQ(v->quartal, 43);
-        EXPECT_EQ(v->text, "50715");
-        EXPECT_EQ(v->ungueltig, 0);
-    }
+    ZeitraumFall const erwartet = {"day 15 of July", 50715, "YYMMTT",
+                                   1, 2005, 7, 15, 43, "50715", 0};
+    for (Veranlagungszeitraum const* v : {&b, &c}) erwarteFelder(*v, erwartet);
     Veranlagungszeitraum const ungueltig(5, "YYQ");
     Veranlagungszeitraum const kopie(ungueltig);
     EXPECT_EQ(kopie.ungueltig, 1);
