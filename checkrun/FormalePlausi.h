@@ -1,7 +1,7 @@
 // Formal normalisation of the stored values before the computations and rules run.
 #pragma once
 
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 #include "vemo/steuerfall.h"
 #include "vemo/valuetypes.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 #include "vemo/steuerfall.h"
 
 namespace pruvo {

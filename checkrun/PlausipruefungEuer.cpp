@@ -10,10 +10,10 @@
 #include "checkrun/FormalePlausi.h"
 #include "checkrun/InterneWerte.h"
 #include "checkrun/OrdnungsBegriff.h"
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 #include "computations/fields/SummenberechnungEuer.h"
 #include "primitives/Zugriff.h"
-#include "rules/general/LogischePruefung.h"
+#include "rules/LogischePruefung.h"
 #include "vemo/util.h"
 
 namespace pruvo {

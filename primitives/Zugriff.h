@@ -16,7 +16,7 @@
 #include <list>
 #include <string>
 
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 #include "vemo/pruefergebnis.h"
 #include "vemo/steuerfall.h"
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 #include "vemo/logger.h"
 
 namespace pruvo {

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 
 namespace pruvo {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 #include "computations/columns/Spaltensummen.h"
 #include "computations/fields/Einzelfelder.h"
 #include "vemo/logger.h"

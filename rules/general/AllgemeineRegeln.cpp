@@ -2,6 +2,8 @@
 // form-1 block that runs once per call before the form loop.
 #include <stdexcept>
 
+#include "rules/general/AllgemeineRegeln.h"
+
 #include "primitives/Primitive.h"
 #include "rules/general/RegelTerme.h"
 
@@ -126,4 +128,22 @@ std::vector<Schritt> const& schritteVorSchleife() {
 }
 
 }  // namespace regeln
+
+void pruefeAllgemeineRegeln(vemo::data::VEMOSteuerFallBase* fall, SteuerIdSatz* satz,
+                            Veranlagungszeitraum const& vz, PruefErgebnis* ergebnis,
+                            int* fehler) {
+    using namespace regeln;
+    RegelKontext k(fall, satz, vz, ergebnis, fehler);
+
+    // Form 1, once, whatever the number of forms; its rules run from 2007.
+    if (k.jahr >= 2007)
+        for (Schritt const& s : schritteVorSchleife()) fuehreAus(k, s);
+
+    long anzahl = fall->getAnzahlVordrucke(VordruckId("EUER"));
+    for (long n = 1; n <= anzahl; ++n) {
+        k.setzeFormular(n);
+        for (Schritt const& s : schritteJeForm()) fuehreAus(k, s);
+    }
+}
+
 }  // namespace pruvo

@@ -1,6 +1,5 @@
 #include "rules/general/RegelTerme.h"
 
-#include <cmath>
 #include <cstring>
 #include <typeinfo>
 
@@ -206,17 +205,6 @@ unsigned long ALLE(RegelKontext& k, Liste const& liste) {
 bool TEILWEISE(RegelKontext& k, Liste const& liste) {
     unsigned long anzahl = COUNT(k, liste);
     return anzahl != 0 && anzahl < ALLE(k, liste);
-}
-
-long long CT(double x) {
-    // The cents as the rules state them: x * 100.0 truncated toward zero. The rules were
-    // written for a 32-bit result; the host admits amounts of twelve integer digits, whose
-    // cents need 64 bits. Every amount within the 32-bit range gives the same cents.
-    double cent = x * 100.0;
-    if (std::isnan(cent)) return 0;
-    if (cent >= 9223372036854775807.0) return 9223372036854775807LL;
-    if (cent <= -9223372036854775808.0) return -9223372036854775807LL - 1;
-    return static_cast<long long>(cent);
 }
 
 bool EQ001(double a, double b) { return isGleich(a, b); }

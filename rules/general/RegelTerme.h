@@ -53,7 +53,8 @@
 #include <string>
 #include <vector>
 
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
+#include "rules/core/Betraege.h"
 #include "vemo/date.h"
 #include "vemo/number.h"
 #include "vemo/pruefergebnis.h"
@@ -235,11 +236,6 @@ unsigned long COUNT(RegelKontext& k, Liste const& liste);
 unsigned long ALLE(RegelKontext& k, Liste const& liste);
 // COUNT != 0 and COUNT < ALLE: some but not all of the fields have an entry.
 bool TEILWEISE(RegelKontext& k, Liste const& liste);
-
-// x in cents: x * 100.0 truncated toward zero. Computed in 64 bits, so an amount of up to
-// twelve integer digits gives its exact truncated cents; beyond the 64-bit range the value
-// saturates, and a value that is not a number gives 0.
-long long CT(double x);
 
 bool EQ001(double a, double b);         // isGleich:      b - 0.001 < a < b + 0.001
 bool EQ201(double a, double b);         // isGleichMax2:  the same within 2.01

@@ -7,7 +7,7 @@
 // In 2005 and 2006 a difference below 2.01 passes, from 2007 one below 0.001 (the 6 %
 // value from 2007 in exact decimals to the cent).
 #include "primitives/Primitive.h"
-#include "rules/general/RegelTerme.h"
+#include "rules/core/Betraege.h"
 #include "rules/tables/EinzelRegeln.h"
 
 namespace pruvo {

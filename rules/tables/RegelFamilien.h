@@ -16,7 +16,7 @@
 #include <cstddef>
 #include <string>
 
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 #include "primitives/Primitive.h"
 #include "vemo/pruefergebnis.h"
 #include "vemo/steuerfall.h"

@@ -1,7 +1,7 @@
 // The rules over the multi-row table fields and over the single fields.
 #pragma once
 
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 #include "vemo/pruefergebnis.h"
 #include "vemo/steuerfall.h"
 #include "vemo/valuetypes.h"

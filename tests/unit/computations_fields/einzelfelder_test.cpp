@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 #include "computations/fields/Einzelfelder.h"
 #include "host/vemobasis/MemorySteuerFall.h"
 #include "host/vemobasis/RecordingPruefErgebnis.h"

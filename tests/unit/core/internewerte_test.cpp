@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "checkrun/InterneWerte.h"
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 #include "gemeinsam/LeererSteuerFall.h"
 #include "gemeinsam/Schreibvorgaenge.h"
 #include "host/vemobasis/MemorySteuerFall.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "checkrun/DBEndsV.h"
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 #include "host/vemobasis/MemorySteuerFall.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 #include "gemeinsam/Eintrag.h"
 #include "host/vemobasis/MemorySteuerFall.h"
 #include "host/vemobasis/RecordingPruefErgebnis.h"

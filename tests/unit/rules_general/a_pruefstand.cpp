@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "gemeinsam/Pruefstand.h"
-#include "rules/general/LogischePruefung.h"
+#include "rules/general/AllgemeineRegeln.h"
 
 namespace pruefstand {
 

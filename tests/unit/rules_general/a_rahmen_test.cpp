@@ -8,11 +8,11 @@
 
 #include <typeinfo>
 
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 #include "gemeinsam/LeererSteuerFall.h"
 #include "host/vemobasis/RecordingPruefErgebnis.h"
 #include "primitives/Zugriff.h"
-#include "rules/general/LogischePruefung.h"
+#include "rules/general/AllgemeineRegeln.h"
 #include "rules/general/RegelTerme.h"
 #include "rules_general/a_pruefstand.h"
 

@@ -16,7 +16,7 @@
 
 #include "gemeinsam/Pruefstand.h"
 #include "primitives/Primitive.h"
-#include "rules/general/LogischePruefung.h"
+#include "rules/general/AllgemeineRegeln.h"
 
 namespace pruvo {
 namespace test_b {

@@ -1,7 +1,7 @@
 // The frame of the table rules: years, forms, rows, the error flag.
 #include <gtest/gtest.h>
 
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 #include "host/vemobasis/MemorySteuerFall.h"
 #include "host/vemobasis/RecordingPruefErgebnis.h"
 #include "primitives/Primitive.h"

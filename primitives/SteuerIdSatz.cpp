@@ -1,4 +1,4 @@
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // Entry of the logical checks of the income-surplus statement.
 #pragma once
 
-#include "checkrun/SteuerIdSatz.h"
+#include "primitives/SteuerIdSatz.h"
 #include "vemo/pruefergebnis.h"
 #include "vemo/steuerfall.h"
 #include "vemo/valuetypes.h"
@@ -14,9 +14,5 @@ namespace pruvo {
 // Catches nothing.
 int logischePruefungEuer(vemo::data::VEMOSteuerFallBase* fall, SteuerIdSatz* satz,
                          Veranlagungszeitraum const& vz, PruefErgebnis* ergebnis, int* fehler);
-
-// The general-field rules over every EUER form (two of them once, on form 1, before).
-void pruefeAllgemeineRegeln(vemo::data::VEMOSteuerFallBase* fall, SteuerIdSatz* satz,
-                            Veranlagungszeitraum const& vz, PruefErgebnis* ergebnis, int* fehler);
 
 }  // namespace pruvo
