@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "primitives/Steuerwerte.h"
 #include "primitives/Zeilen.h"
 #include "vemo/util.h"
 
@@ -17,12 +18,12 @@ namespace {
 
 // The tolerances of the double comparisons. The lower bound adds the stored negative
 // constant to the reference, the upper bound the constant itself; both tests are strict.
-double const toleranzCent = 0.001;
-double const toleranzCentNegativ = -0.001;
-double const toleranz2 = 2.01;
-double const toleranz2Negativ = -2.01;
-double const toleranz5 = 5.01;
-double const toleranz5Negativ = -5.01;
+double const toleranzCent = TOLERANZ_CENT;
+double const toleranzCentNegativ = -TOLERANZ_CENT;
+double const toleranz2 = TOLERANZ_2;
+double const toleranz2Negativ = -TOLERANZ_2;
+double const toleranz5 = TOLERANZ_5;
+double const toleranz5Negativ = -TOLERANZ_5;
 
 inline bool innerhalb(double a, double b, double negativ, double positiv) {
     double const unten = b + negativ;
@@ -320,7 +321,7 @@ bool isGleichMax2(double a, double b) { return innerhalb(a, b, toleranz2Negativ,
 bool isGleichMax5(double a, double b) { return innerhalb(a, b, toleranz5Negativ, toleranz5); }
 
 bool isGleichAufCent(VemoNumber& a, VemoNumber const& b) {
-    VemoNumber const toleranz("0,02");
+    VemoNumber const toleranz(TOLERANZ_AUF_CENT);
     a = VemoNumber(a.toString(2, false, 0));
     VemoNumber const unten = b - toleranz;
     bool const ueberUnten = unten < a;

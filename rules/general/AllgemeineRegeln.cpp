@@ -5,7 +5,8 @@
 #include "rules/general/AllgemeineRegeln.h"
 
 #include "primitives/Primitive.h"
-#include "rules/general/RegelTerme.h"
+#include "rules/general/Verzeichnis.h"
+#include "rules/general/Zeilenformen.h"
 
 namespace pruvo {
 namespace regeln {
@@ -54,11 +55,11 @@ TabellenFeld const TABELLE_600051[] = {
 // 600051: with 6000019 = "2" no table field of the list may hold a whole number other than
 // 0. The first offending row reports 6000019 (row 01), then every offending row itself.
 void regel600051(RegelKontext& k, EigeneRegel const& r) {
-    if (!P(k, "6000019") || T(k, "6000019") != "2") return;
+    if (!isVorhanden(k, "6000019") || getWertText(k, "6000019") != "2") return;
     bool gemeldet = false;
     for (TabellenFeld const& t : TABELLE_600051) {
         for (int zeile = 1; zeile <= t.bisZeile; ++zeile) {
-            if (!P(k, t.feld, zeile) || LONG(T(k, t.feld, zeile)) == 0) continue;
+            if (!isVorhanden(k, t.feld, zeile) || LONG(getWertText(k, t.feld, zeile)) == 0) continue;
             setzeFehler(k);
             if (!gemeldet) {
                 melde(k, r.kanal, r.gemeldet.f[0]);
@@ -133,7 +134,7 @@ void pruefeAllgemeineRegeln(vemo::data::VEMOSteuerFallBase* fall, SteuerIdSatz* 
                             Veranlagungszeitraum const& vz, PruefErgebnis* ergebnis,
                             int* fehler) {
     using namespace regeln;
-    RegelKontext k(fall, satz, vz, ergebnis, fehler);
+    RegelKontext k(fall, satz, vz.jahr, vz.text, ergebnis, fehler);
 
     // Form 1, once, whatever the number of forms; its rules run from 2007.
     if (k.jahr >= 2007)

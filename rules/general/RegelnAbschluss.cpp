@@ -5,8 +5,9 @@
 // 2010 the pair 6007421/6007428.
 // Fields are read at the current form, row 01; the 2005 column rules sum rows 01 to 99.
 // The frame places each rule by its result id in the reporting order.
-#include "rules/general/RegelTerme.h"
-#include "rules/general/RegelnSummenFormen.h"
+#include "primitives/Steuerwerte.h"
+#include "rules/general/Verzeichnis.h"
+#include "rules/general/Zeilenformen.h"
 
 namespace pruvo {
 namespace regeln {
@@ -15,29 +16,29 @@ namespace {
 
 // 600874 (2007-2010): 6005401 must not exceed 6000801; both are reported.
 void regel600874(RegelKontext& k, EigeneRegel const& r) {
-    if (P(k, "6005401") && P(k, "6000801") && D(k, "6005401") > D(k, "6000801"))
+    if (isVorhanden(k, "6005401") && isVorhanden(k, "6000801") && getWertDouble(k, "6005401") > getWertDouble(k, "6000801"))
         befund(k, r.kanal, r.gemeldet);
 }
 
 // 600900 (2005-2009): with 6003801 + 6003802 of at least 2050.01 and no 6000801 (within
 // 0.001 of zero), 6006601 must not hold fewer cents than 6000901 + 6001001.
 void regel600900(RegelKontext& k, EigeneRegel const& r) {
-    if (P(k, "6006601") && CT(SUM(k, Liste("6003801;6003802"))) >= 205001 &&
-        CT(D(k, "6006601")) < CT(SUM(k, Liste("6000901;6001001"))) &&
-        EQ001(D(k, "6000801"), 0.0))
+    if (isVorhanden(k, "6006601") && CT(SUM(k, Liste("6003801;6003802"))) > FESTBETRAG_EURO * 100 &&
+        CT(getWertDouble(k, "6006601")) < CT(SUM(k, Liste("6000901;6001001"))) &&
+        EQ001(getWertDouble(k, "6000801"), 0.0))
         befund(k, r.kanal, r.gemeldet);
 }
 
 // 600901 (2010): with 6004303 above 2050,00, 6006601 must be given and not be exceeded by
 // 6000901 + 6001001 (exact), once either of those is given.
 void regel600901(RegelKontext& k, EigeneRegel const& r) {
-    if (!P(k, "6000901") && !P(k, "6001001")) return;
-    if (P(k, "6006601")) {
-        VemoNumber summe = N(k, "6000901");
-        summe += N(k, "6001001");
-        if (!(summe > N(k, "6006601"))) return;
+    if (!isVorhanden(k, "6000901") && !isVorhanden(k, "6001001")) return;
+    if (isVorhanden(k, "6006601")) {
+        VemoNumber summe = getFeldZahl(k, "6000901");
+        summe += getFeldZahl(k, "6001001");
+        if (!(summe > getFeldZahl(k, "6006601"))) return;
     }
-    if (P(k, "6004303") && N(k, "6004303") > VemoNumber("2050,00"))
+    if (isVorhanden(k, "6004303") && getFeldZahl(k, "6004303") > VemoNumber(FESTBETRAG_EURO))
         befund(k, r.kanal, r.gemeldet);
 }
 

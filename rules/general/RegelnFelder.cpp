@@ -1,7 +1,8 @@
 // General rules of the business expenses 6001401 to 6005101 and of their total 6005301:
 // goods against income, depreciation and its base, the difference 6002801 and the total
 // given alone or differing from its items.
-#include "rules/general/RegelTerme.h"
+#include "rules/general/Verzeichnis.h"
+#include "rules/general/Zeilenformen.h"
 
 #include "vemo/util.h"
 
@@ -33,58 +34,6 @@ constexpr char LISTE_B4[] =
     "6002301;6003302;6002401;6003201;6003703;6003301;6003901;6004003;6004801;6004202;"
     "6004303;6005001;6005101;6005201;6004901;6004002;6004102;6005002;6003101;6004302;"
     "6005303;6002601;6002701;6003702";
-
-// --- shapes of this file ---------------------------------------------------------------
-
-// COUNT(mit) != 0 and COUNT(ohne) = 0  ->  the reported fields: depreciation base and
-// its addition given without any depreciation.
-struct OhneGrundlageRegel : Regel {
-    Liste mit;
-    Liste ohne;
-    Gemeldet gemeldet;
-};
-
-void pruefe(RegelKontext& k, OhneGrundlageRegel const& r) {
-    if (COUNT(k, r.mit) != 0 && COUNT(k, r.ohne) == 0) befund(k, r.kanal, r.gemeldet);
-}
-
-// Exact sums: [the switch field as required and] ANY(links) [and ANY(rechts)] and
-// NSUM(links) > NSUM(rechts)  ->  the reported fields.
-enum class Schalter { egal, fehlt, vorhanden };
-
-struct UebersteigtRegel : Regel {
-    Feld schalterFeld;
-    Schalter schalter;
-    Liste links;
-    Liste rechts;
-    bool rechtsVorhanden;  // ANY(rechts) is part of the condition
-    Gemeldet gemeldet;
-};
-
-void pruefe(RegelKontext& k, UebersteigtRegel const& r) {
-    if (r.schalter != Schalter::egal && P(k, r.schalterFeld) != (r.schalter == Schalter::vorhanden))
-        return;
-    if (!ANY(k, r.links)) return;
-    if (r.rechtsVorhanden && !ANY(k, r.rechts)) return;
-    VemoNumber links = NSUM(k, r.links);
-    if (links > NSUM(k, r.rechts)) befund(k, r.kanal, r.gemeldet);
-}
-
-// P(a) and P(b) and the cents of a and b on the given sides of zero  ->  a.
-struct VorzeichenRegel : Regel {
-    Feld a;
-    int vorzeichenA;  // -1: CT(D(a)) < 0; 1: CT(D(a)) > 0
-    Feld b;
-    int vorzeichenB;
-};
-
-bool hatVorzeichen(long long cent, int vorzeichen) { return vorzeichen < 0 ? cent < 0 : cent > 0; }
-
-void pruefe(RegelKontext& k, VorzeichenRegel const& r) {
-    if (!P(k, r.a) || !P(k, r.b)) return;
-    if (hatVorzeichen(CT(D(k, r.a)), r.vorzeichenA) && hatVorzeichen(CT(D(k, r.b)), r.vorzeichenB))
-        befund(k, r.kanal, r.a);
-}
 
 // --- rows ------------------------------------------------------------------------------
 
@@ -144,9 +93,9 @@ NurSummeRegel const nurSummeRegeln[] = {
 // 600540 (2005-2006), 600545 (2007-2010): the goods 6001401 exceed the business income
 // 6001201 (exact numbers; a zero 6001401 is not checked).
 void regel600540(RegelKontext& k, EigeneRegel const& r) {
-    if (!P(k, "6001401") || !P(k, "6001201")) return;
-    VemoNumber waren = N(k, "6001401");
-    if (waren != 0 && waren > N(k, "6001201")) befund(k, r.kanal, r.gemeldet);
+    if (!isVorhanden(k, "6001401") || !isVorhanden(k, "6001201")) return;
+    VemoNumber waren = getFeldZahl(k, "6001401");
+    if (waren != 0 && waren > getFeldZahl(k, "6001201")) befund(k, r.kanal, r.gemeldet);
 }
 
 // 600555: a negative depreciation 6002101 is admitted only for the kinds 1, 2 and 7. The
@@ -158,13 +107,13 @@ void regel600555(RegelKontext& k, EigeneRegel const& r) {
     k.strom >> nummer;
     k.strom.clear();
 
-    Formular const form{nummer, vemo::vemoutil::formatNumericUnsigned(
+    Vordruck const form{nummer, vemo::vemoutil::formatNumericUnsigned(
                                     vemo::vemoutil::long2String(nummer), 5)};
-    Formular const* vorher = k.form;
+    Vordruck const* vorher = k.form;
     k.form = &form;
-    bool befunden = P(k, "6002101") && P(k, "6000013") && N(k, "6002101") < 0;
+    bool befunden = isVorhanden(k, "6002101") && isVorhanden(k, "6000013") && getFeldZahl(k, "6002101") < 0;
     if (befunden) {
-        VemoNumber art = N(k, "6000013");
+        VemoNumber art = getFeldZahl(k, "6000013");
         befunden = art != 1 && art != 2 && art != 7;
     }
     k.form = vorher;

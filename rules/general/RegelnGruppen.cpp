@@ -4,8 +4,8 @@
 // equations of 6006801, 6007002 and 6007202 and the pair 6006902/6006903.
 // Fields are read at the current form, row 01, unless a row group walks rows 01 to 99.
 // The frame places each rule by its result id in the reporting order.
-#include "rules/general/RegelTerme.h"
-#include "rules/general/RegelnSummenFormen.h"
+#include "rules/general/Verzeichnis.h"
+#include "rules/general/Zeilenformen.h"
 
 namespace pruvo {
 namespace regeln {
@@ -14,8 +14,8 @@ namespace {
 
 // 600646 (2010): exactly one of 6006902 and 6006903 given; both are reported.
 void regel600646(RegelKontext& k, EigeneRegel const& r) {
-    bool erstes = P(k, "6006902");
-    bool zweites = P(k, "6006903");
+    bool erstes = isVorhanden(k, "6006902");
+    bool zweites = isVorhanden(k, "6006903");
     if (erstes != zweites) befund(k, r.kanal, r.gemeldet);
 }
 
@@ -23,23 +23,23 @@ void regel600646(RegelKontext& k, EigeneRegel const& r) {
 // given; both of them are reported.
 void regel600647(RegelKontext& k, EigeneRegel const& r) {
     if (!ANY(k, Liste("6007421;6007428"))) return;
-    VemoNumber differenz = N(k, "6007421");
-    differenz -= N(k, "6007428");
+    VemoNumber differenz = getFeldZahl(k, "6007421");
+    differenz -= getFeldZahl(k, "6007428");
     if (differenz > 0 && NONE(k, Liste("6006902;6006903"))) befund(k, r.kanal, r.gemeldet);
 }
 
 // 600820 (2005-2006): 6006001 and 6006101 exclude each other once both hold positive cents.
 void regel600820(RegelKontext& k, EigeneRegel const& r) {
-    if (P(k, "6006001") && P(k, "6006101") && CT(D(k, "6006001")) > 0 &&
-        CT(D(k, "6006101")) > 0)
+    if (isVorhanden(k, "6006001") && isVorhanden(k, "6006101") && CT(getWertDouble(k, "6006001")) > 0 &&
+        CT(getWertDouble(k, "6006101")) > 0)
         befund(k, r.kanal, r.gemeldet);
 }
 
 // 600873 (2007-2010): 6005402 below 20 % of 6005401 less one cent (exact).
 void regel600873(RegelKontext& k, EigeneRegel const& r) {
-    if (!P(k, "6005401") || !P(k, "6005402")) return;
-    VemoNumber wert = N(k, "6005401");
-    VemoNumber anteil = N(k, "6005402");
+    if (!isVorhanden(k, "6005401") || !isVorhanden(k, "6005402")) return;
+    VemoNumber wert = getFeldZahl(k, "6005401");
+    VemoNumber anteil = getFeldZahl(k, "6005402");
     if (anteil < wert * VemoNumber("0,2") - VemoNumber("0,01")) befund(k, r.kanal, r.gemeldet);
 }
 

@@ -1,7 +1,8 @@
 // General rules of the header and base fields: the kind, the tax-office and business codes,
 // the period of the business year, the required fields and the total of the business
 // income 6001201 against its ten items.
-#include "rules/general/RegelTerme.h"
+#include "rules/general/Verzeichnis.h"
+#include "rules/general/Zeilenformen.h"
 
 #include "vemo/util.h"
 
@@ -70,47 +71,47 @@ void regel600011(RegelKontext& k, EigeneRegel const& r) {
 
 // 600014: 6000024 on form 1 is a text of five characters that the host takes for digits.
 void regel600014(RegelKontext& k, EigeneRegel const& r) {
-    if (!P(k, "6000024")) return;
-    std::string const& text = T(k, "6000024");
+    if (!isVorhanden(k, "6000024")) return;
+    std::string const& text = getWertText(k, "6000024");
     if (LEN(text) != 5 || !ISNUM(text)) befund(k, r.kanal, r.gemeldet);
 }
 
 // 600021: kinds 1, 2 and 7 state the business year (6000302 or 6000303).
 void regel600021(RegelKontext& k, EigeneRegel const& r) {
-    if (!P(k, "6000013") || !IN(T(k, "6000013"), ARTEN_MIT_ZEITRAUM)) return;
+    if (!isVorhanden(k, "6000013") || !IN(getWertText(k, "6000013"), ARTEN_MIT_ZEITRAUM)) return;
     if (NONE(k, "6000302;6000303")) befund(k, r.kanal, r.gemeldet);
 }
 
 // The year part of the end of the business year 6000303: its characters 6 to 9.
-VemoNumber jahrVon6000303(RegelKontext& k) { return NUM(SUB(T(k, "6000303"), 6, 4)); }
+VemoNumber jahrVon6000303(RegelKontext& k) { return NUM(SUB(getWertText(k, "6000303"), 6, 4)); }
 
 // 600023: the business year ends in the assessment year or the year after.
 void regel600023(RegelKontext& k, EigeneRegel const& r) {
-    if (!P(k, "6000303")) return;
+    if (!isVorhanden(k, "6000303")) return;
     VemoNumber jahr = jahrVon6000303(k);
     if (jahr < k.jahr || jahr > k.jahr + 1) befund(k, r.kanal, r.gemeldet);
 }
 
 // 600024: only kinds 1, 2 and 7 may end their business year in the year after.
 void regel600024(RegelKontext& k, EigeneRegel const& r) {
-    if (!P(k, "6000013") || IN(T(k, "6000013"), ARTEN_MIT_ZEITRAUM)) return;
-    if (!P(k, "6000303")) return;
+    if (!isVorhanden(k, "6000013") || IN(getWertText(k, "6000013"), ARTEN_MIT_ZEITRAUM)) return;
+    if (!isVorhanden(k, "6000303")) return;
     if (jahrVon6000303(k) == k.jahr + 1) befund(k, r.kanal, r.gemeldet);
 }
 
 // 600025: the business year does not end before it begins; its beginning 6000302 is a day
 // and month of the assessment year ("01.04.").
 void regel600025(RegelKontext& k, EigeneRegel const& r) {
-    if (!P(k, "6000302") || !P(k, "6000303")) return;
-    VemoDate ende = DATE(T(k, "6000303"));
-    VemoDate beginn = DATE(T(k, "6000302") + vemo::vemoutil::int2String(k.jahr));
+    if (!isVorhanden(k, "6000302") || !isVorhanden(k, "6000303")) return;
+    VemoDate ende = DATE(getWertText(k, "6000303"));
+    VemoDate beginn = DATE(getWertText(k, "6000302") + vemo::vemoutil::int2String(k.jahr));
     if (ende < beginn) befund(k, r.kanal, r.gemeldet);
 }
 
 // 600009: the business code 6000014 has exactly six digits.
 void regel600009(RegelKontext& k, EigeneRegel const& r) {
-    if (!P(k, "6000014")) return;
-    std::string const& text = T(k, "6000014");
+    if (!isVorhanden(k, "6000014")) return;
+    std::string const& text = getWertText(k, "6000014");
     if (!(LEN(text) == 6 && DIGITS(text))) befund(k, r.kanal, r.gemeldet);
 }
 
@@ -118,10 +119,10 @@ void regel600009(RegelKontext& k, EigeneRegel const& r) {
 // single-field channel with rule id 0, a wrong text on the list channel.
 void regel600042(RegelKontext& k, EigeneRegel const& r) {
     Feld const feld = r.gemeldet.f[0];
-    if (!P(k, feld)) {
+    if (!isVorhanden(k, feld)) {
         setzeFehler(k);
         melde(k, *k.form, S, RegelNr(0), k.kennung->ergebnisId, feld, 1);
-    } else if (T(k, feld) != "1") {
+    } else if (getWertText(k, feld) != "1") {
         setzeFehler(k);
         melde(k, L, feld);
     }
@@ -130,10 +131,10 @@ void regel600042(RegelKontext& k, EigeneRegel const& r) {
 // 600250: the 7 % rule between 6000401 and 6000601, in whole cents: the cents of 6000601
 // must not lie below those of 6000401 * 0.07 - 1.0 (a negative 6000401 is not checked).
 void regel600250(RegelKontext& k, EigeneRegel const& r) {
-    if (!P(k, "6000601") || !P(k, "6000401")) return;
-    double basis = D(k, "6000401");
+    if (!isVorhanden(k, "6000601") || !isVorhanden(k, "6000401")) return;
+    double basis = getWertDouble(k, "6000401");
     if (CT(basis) < 0) return;
-    if (CT(D(k, "6000601")) < CT(basis * 0.07 - 1.0)) befund(k, r.kanal, r.gemeldet);
+    if (CT(getWertDouble(k, "6000601")) < CT(basis * 0.07 - 1.0)) befund(k, r.kanal, r.gemeldet);
 }
 
 EigeneRegel const eigeneRegeln[] = {

@@ -3,8 +3,8 @@
 // the upper limit of 6004804 and the required fields 6005701, 6006801 and 6007002.
 // Every rule reads the current form at row 01 and reports the current form at row 01.
 // The frame places each rule by its result id in the reporting order.
-#include "rules/general/RegelTerme.h"
-#include "rules/general/RegelnSummenFormen.h"
+#include "rules/general/Verzeichnis.h"
+#include "rules/general/Zeilenformen.h"
 
 namespace pruvo {
 namespace regeln {
@@ -29,14 +29,14 @@ namespace {
 
 // 600573 (2010): the value of 6003102 must not exceed that of 6006202 (exact).
 void regel600573(RegelKontext& k, EigeneRegel const& r) {
-    if (!P(k, "6003102") || !P(k, "6006202")) return;
-    VemoNumber wert = N(k, "6003102");
-    if (wert > N(k, "6006202")) befund(k, r.kanal, r.gemeldet);
+    if (!isVorhanden(k, "6003102") || !isVorhanden(k, "6006202")) return;
+    VemoNumber wert = getFeldZahl(k, "6003102");
+    if (wert > getFeldZahl(k, "6006202")) befund(k, r.kanal, r.gemeldet);
 }
 
 // 600632 (2007-2010): 6004804 above 200000.00 (strictly, in doubles).
 void regel600632(RegelKontext& k, EigeneRegel const& r) {
-    if (P(k, "6004804") && D(k, "6004804") > 200000.0) befund(k, r.kanal, r.gemeldet);
+    if (isVorhanden(k, "6004804") && getWertDouble(k, "6004804") > 200000.0) befund(k, r.kanal, r.gemeldet);
 }
 
 // 600251 (2009-2010): a non-zero 6001102 needs 6000501.

@@ -12,7 +12,7 @@ namespace einzel {
 namespace {
 
 struct PaarRegel;
-typedef void (*PaarPruefung)(FamilienKontext& k, PaarRegel const& r);
+typedef void (*PaarPruefung)(TabellenKontext& k, PaarRegel const& r);
 
 struct PaarRegel {
     int vonJahr;
@@ -26,7 +26,7 @@ struct PaarRegel {
     char const* liste = nullptr;  // the count rule only: the field-key list
 };
 
-void ohnePartner(FamilienKontext& k, PaarRegel const& r) {
+void ohnePartner(TabellenKontext& k, PaarRegel const& r) {
     if (!einerExistiert(k, r.ausloeser)) return;
     if (einerExistiert(k, r.partner)) return;
     meldeEinzeln(k, r.regelText, r.ergebnisId, r.gemeldet);
@@ -34,9 +34,9 @@ void ohnePartner(FamilienKontext& k, PaarRegel const& r) {
 
 // 607414: some but not all of the listed fields present (the host's getAnzahl against
 // getAlle); reported on 6012402.
-void einigeNichtAlle(FamilienKontext& k, PaarRegel const& r) {
+void einigeNichtAlle(TabellenKontext& k, PaarRegel const& r) {
     FeldSchluesselListe const liste(r.liste);
-    unsigned long const form = static_cast<unsigned long>(k.form);
+    unsigned long const form = static_cast<unsigned long>(k.form->nummer);
     unsigned long const anzahl = vemo::vemobasis::getAnzahl(*k.fall, liste, form, 1);
     if (anzahl == 0) return;
     if (!(anzahl < vemo::vemobasis::getAlle(*k.fall, liste, form, 1))) return;
@@ -49,59 +49,59 @@ constexpr int ab2010 = 2010;
 // both-or-none pair report the pair's first field.
 PaarRegel const paareVorVerknuepfung[] = {
     // years      result  rule id text  check        trigger      partners     reported
-    {ab2010, offen, 604008, "Euer_604008", ohnePartner, {"6001101"}, {"6006302"}, "6001101"},
-    {ab2010, offen, 604009, "Euer_604009", ohnePartner, {"6006302"}, {"6001101"}, "6001101"},
-    {ab2010, offen, 604018, "Euer_604018", ohnePartner, {"6005201"}, {"6006301"}, "6005201"},
-    {ab2010, offen, 604019, "Euer_604019", ohnePartner, {"6006301"}, {"6005201"}, "6005201"},
-    {ab2010, offen, 604028, "Euer_604028", ohnePartner, {"6005501"}, {"6001201"}, "6005501"},
-    {ab2010, offen, 604029, "Euer_604029", ohnePartner, {"6001201"}, {"6005501"}, "6005501"},
-    {ab2010, offen, 604038, "Euer_604038", ohnePartner, {"6005601"}, {"6005301"}, "6005601"},
-    {ab2010, offen, 604039, "Euer_604039", ohnePartner, {"6005301"}, {"6005601"}, "6005601"},
-    {ab2010, offen, 607414, "Euer_607414", einigeNichtAlle, {}, {}, "6012402", "6012401;6012402"},
-    {ab2010, offen, 606473, "Euer_606472", ohnePartner, {"6013901"}, {"6007102"}, "6007102"},
+    {ab2010, OFFEN, 604008, "Euer_604008", ohnePartner, {"6001101"}, {"6006302"}, "6001101"},
+    {ab2010, OFFEN, 604009, "Euer_604009", ohnePartner, {"6006302"}, {"6001101"}, "6001101"},
+    {ab2010, OFFEN, 604018, "Euer_604018", ohnePartner, {"6005201"}, {"6006301"}, "6005201"},
+    {ab2010, OFFEN, 604019, "Euer_604019", ohnePartner, {"6006301"}, {"6005201"}, "6005201"},
+    {ab2010, OFFEN, 604028, "Euer_604028", ohnePartner, {"6005501"}, {"6001201"}, "6005501"},
+    {ab2010, OFFEN, 604029, "Euer_604029", ohnePartner, {"6001201"}, {"6005501"}, "6005501"},
+    {ab2010, OFFEN, 604038, "Euer_604038", ohnePartner, {"6005601"}, {"6005301"}, "6005601"},
+    {ab2010, OFFEN, 604039, "Euer_604039", ohnePartner, {"6005301"}, {"6005601"}, "6005601"},
+    {ab2010, OFFEN, 607414, "Euer_607414", einigeNichtAlle, {}, {}, "6012402", "6012401;6012402"},
+    {ab2010, OFFEN, 606473, "Euer_606472", ohnePartner, {"6013901"}, {"6007102"}, "6007102"},
 };
 
 // After the links, in this order. Each total-and-parts pair reports its total; in the
 // pair of 6013901 the even rule is the total without parts.
 PaarRegel const paareNachVerknuepfung[] = {
-    {ab2010, offen, 600859, "Euer_600859", ohnePartner, {"6005901", "6006901", "6005401"},
+    {ab2010, OFFEN, 600859, "Euer_600859", ohnePartner, {"6005901", "6006901", "6005401"},
      {"6006301"}, "6006301"},
-    {ab2010, offen, 606408, "Euer_606408", ohnePartner, {"6012201", "6012301"}, {"6012401"},
+    {ab2010, OFFEN, 606408, "Euer_606408", ohnePartner, {"6012201", "6012301"}, {"6012401"},
      "6012401"},
-    {ab2010, offen, 606409, "Euer_606409", ohnePartner, {"6012401"}, {"6012201", "6012301"},
+    {ab2010, OFFEN, 606409, "Euer_606409", ohnePartner, {"6012401"}, {"6012201", "6012301"},
      "6012401"},
-    {ab2010, offen, 606418, "Euer_606418", ohnePartner, {"6012501", "6012402"}, {"6012601"},
+    {ab2010, OFFEN, 606418, "Euer_606418", ohnePartner, {"6012501", "6012402"}, {"6012601"},
      "6012601"},
-    {ab2010, offen, 606419, "Euer_606419", ohnePartner, {"6012601"}, {"6012501", "6012402"},
+    {ab2010, OFFEN, 606419, "Euer_606419", ohnePartner, {"6012601"}, {"6012501", "6012402"},
      "6012601"},
-    {ab2010, offen, 606448, "Euer_606448", ohnePartner, {"6012701", "6012801"}, {"6013201"},
+    {ab2010, OFFEN, 606448, "Euer_606448", ohnePartner, {"6012701", "6012801"}, {"6013201"},
      "6013201"},
-    {ab2010, offen, 606449, "Euer_606449", ohnePartner, {"6013201"}, {"6012701", "6012801"},
+    {ab2010, OFFEN, 606449, "Euer_606449", ohnePartner, {"6013201"}, {"6012701", "6012801"},
      "6013201"},
-    {ab2010, offen, 606428, "Euer_606428", ohnePartner, {"6012901", "6013001", "6013202"},
+    {ab2010, OFFEN, 606428, "Euer_606428", ohnePartner, {"6012901", "6013001", "6013202"},
      {"6013301"}, "6013301"},
-    {ab2010, offen, 606429, "Euer_606429", ohnePartner, {"6013301"},
+    {ab2010, OFFEN, 606429, "Euer_606429", ohnePartner, {"6013301"},
      {"6012901", "6013001", "6013202"}, "6013301"},
-    {ab2010, offen, 606438, "Euer_606438", ohnePartner, {"6013301"}, {"6013401"}, "6013401"},
-    {ab2010, offen, 606439, "Euer_606439", ohnePartner, {"6013401"}, {"6013301"}, "6013401"},
-    {ab2010, offen, 606458, "Euer_606458", ohnePartner, {"6013501", "6013601"}, {"6013801"},
+    {ab2010, OFFEN, 606438, "Euer_606438", ohnePartner, {"6013301"}, {"6013401"}, "6013401"},
+    {ab2010, OFFEN, 606439, "Euer_606439", ohnePartner, {"6013401"}, {"6013301"}, "6013401"},
+    {ab2010, OFFEN, 606458, "Euer_606458", ohnePartner, {"6013501", "6013601"}, {"6013801"},
      "6013801"},
-    {ab2010, offen, 606459, "Euer_606459", ohnePartner, {"6013801"}, {"6013501", "6013601"},
+    {ab2010, OFFEN, 606459, "Euer_606459", ohnePartner, {"6013801"}, {"6013501", "6013601"},
      "6013801"},
-    {ab2010, offen, 606468, "Euer_606468", ohnePartner, {"6013901"}, {"6013401", "6013801"},
+    {ab2010, OFFEN, 606468, "Euer_606468", ohnePartner, {"6013901"}, {"6013401", "6013801"},
      "6013901"},
-    {ab2010, offen, 606469, "Euer_606469", ohnePartner, {"6013401", "6013801"}, {"6013901"},
+    {ab2010, OFFEN, 606469, "Euer_606469", ohnePartner, {"6013401", "6013801"}, {"6013901"},
      "6013901"},
 };
 
 }  // namespace
 }  // namespace einzel
 
-void pruefeEinzelPaareVorVerknuepfung(FamilienKontext& k) {
+void pruefeEinzelPaareVorVerknuepfung(TabellenKontext& k) {
     einzel::pruefeZeilen(k, einzel::paareVorVerknuepfung);
 }
 
-void pruefeEinzelPaareNachVerknuepfung(FamilienKontext& k) {
+void pruefeEinzelPaareNachVerknuepfung(TabellenKontext& k) {
     einzel::pruefeZeilen(k, einzel::paareNachVerknuepfung);
 }
 

@@ -91,9 +91,9 @@ SpaltenSumme const spaltenSummen[] = {
     {"6007518", "6007519", 606944, "Euer_606944"},
 };
 
-void pruefe(FamilienKontext& k, SpaltenSumme const& s) {
+void pruefe(TabellenKontext& k, SpaltenSumme const& s) {
     if (!spalteGefuellt(k, s.spalte)) return;
-    if (existiert(k, s.summe)) return;
+    if (isFeldVorhanden(k, s.summe)) return;
     meldeEinzeln(k, s.regelText, s.ergebnisId, s.summe);
 }
 
@@ -120,24 +120,24 @@ SummeDerTeile const summenDerTeile[] = {
     {606958, "Euer_606958", Fehlend::teile, {"6007321", "6007341", "6007361"}, "6007372"},
 };
 
-void pruefe(FamilienKontext& k, SummeDerTeile const& s) {
+void pruefe(TabellenKontext& k, SummeDerTeile const& s) {
     bool fehlt;
     if (s.fehlend == Fehlend::summe)
-        fehlt = einerExistiert(k, s.teile) && !existiert(k, s.summe);
+        fehlt = einerExistiert(k, s.teile) && !isFeldVorhanden(k, s.summe);
     else
-        fehlt = existiert(k, s.summe) && !einerExistiert(k, s.teile);
+        fehlt = isFeldVorhanden(k, s.summe) && !einerExistiert(k, s.teile);
     if (fehlt) meldeEinzeln(k, s.regelText, s.ergebnisId, s.summe);
 }
 
 }  // namespace
 }  // namespace einzel
 
-void pruefeEinzelSpaltenVollstaendigkeit(FamilienKontext& k) {
+void pruefeEinzelSpaltenVollstaendigkeit(TabellenKontext& k) {
     if (k.jahr < einzel::jahrDerVollstaendigkeit) return;
     for (einzel::SpaltenSumme const& s : einzel::spaltenSummen) einzel::pruefe(k, s);
 }
 
-void pruefeEinzelSummenVorhanden(FamilienKontext& k) {
+void pruefeEinzelSummenVorhanden(TabellenKontext& k) {
     if (k.jahr < einzel::jahrDerVollstaendigkeit) return;
     for (einzel::SummeDerTeile const& s : einzel::summenDerTeile) einzel::pruefe(k, s);
 }

@@ -7,7 +7,8 @@
 // In 2005 and 2006 a difference below 2.01 passes, from 2007 one below 0.001 (the 6 %
 // value from 2007 in exact decimals to the cent).
 #include "primitives/Primitive.h"
-#include "rules/core/Betraege.h"
+#include "primitives/Steuerwerte.h"
+#include "rules/core/Terme.h"
 #include "rules/tables/EinzelRegeln.h"
 
 namespace pruvo {
@@ -15,10 +16,10 @@ namespace tabellen {
 namespace einzel {
 namespace {
 
-struct SummenRegel;
-typedef void (*SummenPruefung)(FamilienKontext& k, SummenRegel const& r);
+struct EinzelSummenRegel;
+typedef void (*SummenPruefung)(TabellenKontext& k, EinzelSummenRegel const& r);
 
-struct SummenRegel {
+struct EinzelSummenRegel {
     int vonJahr;
     int bisJahr;
     long alteId;  // 2005 and 2006 (0: not checked in those years)
@@ -31,24 +32,24 @@ struct SummenRegel {
 };
 
 // The total against its summands (checkSumme), row 1 only.
-void summenCheck(FamilienKontext& k, SummenRegel const& r) {
+void summenCheck(TabellenKontext& k, EinzelSummenRegel const& r) {
     fuelle(k.liste1, r.plus);
-    checkSumme(k.liste1, r.summe, k.satz, k.jahrText, k.formText, k.fehler, r.alteId, r.neueId,
+    checkSumme(k.liste1, r.summe, k.satz, k.jahrText, k.form->text, k.fehler, r.alteId, r.neueId,
                false);
     k.liste1.clear();
 }
 
 // The total equal to one field, from 2007 only (checkSummeEinFeldAb2007), row 1 only.
-void einFeldAb2007(FamilienKontext& k, SummenRegel const& r) {
-    checkSummeEinFeldAb2007(r.plus[0], r.summe, k.satz, k.jahrText, k.formText, k.fehler,
+void einFeldAb2007(TabellenKontext& k, EinzelSummenRegel const& r) {
+    checkSummeEinFeldAb2007(r.plus[0], r.summe, k.satz, k.jahrText, k.form->text, k.fehler,
                             r.neueId, false);
 }
 
 // The total against the added fields minus the subtracted ones (checkSummeMitAbzug).
-void mitAbzug(FamilienKontext& k, SummenRegel const& r) {
+void mitAbzug(TabellenKontext& k, EinzelSummenRegel const& r) {
     fuelle(k.liste1, r.plus);
     fuelle(k.liste2, r.minus);
-    checkSummeMitAbzug(k.liste1, k.liste2, r.summe, k.satz, k.jahrText, k.formText, k.fehler,
+    checkSummeMitAbzug(k.liste1, k.liste2, r.summe, k.satz, k.jahrText, k.form->text, k.fehler,
                        r.alteId, r.neueId, false);
     k.liste1.clear();
     k.liste2.clear();
@@ -56,18 +57,18 @@ void mitAbzug(FamilienKontext& k, SummenRegel const& r) {
 
 // 606425: a 6013202 must not stand beside a 6013201 of -0.01 or less (whole cents,
 // truncated toward zero); reported on 6013202.
-void regel606425(FamilienKontext& k, SummenRegel const& r) {
-    if (vorhanden(k, "6013201") && vorhanden(k, "6013202")) {
-        if (regeln::CT(wert(k, "6013201")) < 0) meldeListe(k, "6013202", r.neueId);
+void regel606425(TabellenKontext& k, EinzelSummenRegel const& r) {
+    if (isVorhanden(k, "6013201") && isVorhanden(k, "6013202")) {
+        if (regeln::CT(getWertDouble(k, "6013201")) < 0) meldeListe(k, "6013202", r.neueId);
     }
 }
 
 // 607426: a positive 6013201 is repeated exactly in 6013202; reported on 6013201.
-void regel607426(FamilienKontext& k, SummenRegel const& r) {
-    if (!existiert(k, "6013201")) return;
-    VemoNumber const n = zahl(k, "6013201");
+void regel607426(TabellenKontext& k, EinzelSummenRegel const& r) {
+    if (!isFeldVorhanden(k, "6013201")) return;
+    VemoNumber const n = getFeldZahl(k, "6013201");
     if (!(n > 0)) return;
-    if (!existiert(k, "6013202") || !(zahl(k, "6013202") == n))
+    if (!isFeldVorhanden(k, "6013202") || !(getFeldZahl(k, "6013202") == n))
         meldeEinzeln(k, "Euer_607426", r.neueId, "6013201");
 }
 
@@ -76,54 +77,52 @@ void regel607426(FamilienKontext& k, SummenRegel const& r) {
 // 2007 the 6 % value is taken exactly, rounded to the cent and compared within 0,02.
 // The branch follows the double value of 6013301 in every year.
 long const ergebnisIdNegativeBasis = 606426;
-double const satzDouble = 0.06;
-char const* const satzExakt = "0,06";
 
-void regel606426_606440_607440(FamilienKontext& k, SummenRegel const& r) {
-    if (!(vorhanden(k, "6013301") && vorhanden(k, "6013401"))) return;
-    double const basis = wert(k, "6013301");
-    double const betrag = wert(k, "6013401");
+void regel606426_606440_607440(TabellenKontext& k, EinzelSummenRegel const& r) {
+    if (!(isVorhanden(k, "6013301") && isVorhanden(k, "6013401"))) return;
+    double const basis = getWertDouble(k, "6013301");
+    double const betrag = getWertDouble(k, "6013401");
     if (basis < 0.0) {
         if (!isGleich(betrag, 0.0)) meldeListe(k, "6013401", ergebnisIdNegativeBasis);
         return;
     }
     if (k.jahr < 2007) {
-        if (!isGleichMax2(basis * satzDouble, betrag)) meldeListe(k, "6013401", r.alteId);
+        if (!isGleichMax2(basis * ZINSSATZ, betrag)) meldeListe(k, "6013401", r.alteId);
         return;
     }
-    VemoNumber anteil = zahl(k, "6013301") * VemoNumber(satzExakt);
-    VemoNumber const gemeldet = zahl(k, "6013401");
+    VemoNumber anteil = getFeldZahl(k, "6013301") * VemoNumber(ZINSSATZ_DEZIMAL);
+    VemoNumber const gemeldet = getFeldZahl(k, "6013401");
     if (!isGleichAufCent(anteil, gemeldet)) meldeListe(k, "6013401", r.neueId);
 }
 
 // 606450 (2005, 2006) / 607450 (from 2007): 6013201 = 6012701 - 6012801.
-void regel606450_607450(FamilienKontext& k, SummenRegel const& r) {
-    if (!vorhanden(k, "6013201")) return;
-    if (!(vorhanden(k, "6012701") || vorhanden(k, "6012801"))) return;
-    double const differenz = wert(k, "6012701") - wert(k, "6012801");
-    double const saldo = wert(k, "6013201");
+void regel606450_607450(TabellenKontext& k, EinzelSummenRegel const& r) {
+    if (!isVorhanden(k, "6013201")) return;
+    if (!(isVorhanden(k, "6012701") || isVorhanden(k, "6012801"))) return;
+    double const differenz = getWertDouble(k, "6012701") - getWertDouble(k, "6012801");
+    double const saldo = getWertDouble(k, "6013201");
     bool const gleich =
         k.jahr < 2007 ? isGleichMax2(differenz, saldo) : isGleich(differenz, saldo);
     if (!gleich) meldeListe(k, "6013201", ergebnisIdFuer(k.jahr, r.alteId, r.neueId));
 }
 
 // In the order in which they run within one form.
-SummenRegel const summenRegeln[] = {
+EinzelSummenRegel const summenRegeln[] = {
     // years          old id  new id  check
-    {2005, offen, 606410, 607410, summenCheck, {"6012201", "6012301"}, {}, "6012401"},
-    {2007, offen, 0, 607415, einFeldAb2007, {"6012401"}, {}, "6012402"},
-    {2005, offen, 606420, 607420, mitAbzug, {"6012501"}, {"6012402"}, "6012601"},
-    {2005, offen, 606425, 606425, regel606425, {}, {}, nullptr},
-    {2007, offen, 607426, 607426, regel607426, {}, {}, nullptr},
-    {2005, offen, 606430, 607430, mitAbzug, {"6012901", "6013001"}, {"6013202"}, "6013301"},
-    {2005, offen, 606440, 607440, regel606426_606440_607440, {}, {}, nullptr},
-    {2005, offen, 606450, 607450, regel606450_607450, {}, {}, nullptr},
+    {2005, OFFEN, 606410, 607410, summenCheck, {"6012201", "6012301"}, {}, "6012401"},
+    {2007, OFFEN, 0, 607415, einFeldAb2007, {"6012401"}, {}, "6012402"},
+    {2005, OFFEN, 606420, 607420, mitAbzug, {"6012501"}, {"6012402"}, "6012601"},
+    {2005, OFFEN, 606425, 606425, regel606425, {}, {}, nullptr},
+    {2007, OFFEN, 607426, 607426, regel607426, {}, {}, nullptr},
+    {2005, OFFEN, 606430, 607430, mitAbzug, {"6012901", "6013001"}, {"6013202"}, "6013301"},
+    {2005, OFFEN, 606440, 607440, regel606426_606440_607440, {}, {}, nullptr},
+    {2005, OFFEN, 606450, 607450, regel606450_607450, {}, {}, nullptr},
 };
 
 }  // namespace
 }  // namespace einzel
 
-void pruefeEinzelSummen(FamilienKontext& k) { einzel::pruefeZeilen(k, einzel::summenRegeln); }
+void pruefeEinzelSummen(TabellenKontext& k) { einzel::pruefeZeilen(k, einzel::summenRegeln); }
 
 }  // namespace tabellen
 }  // namespace pruvo

@@ -20,14 +20,14 @@ struct Verknuepfung {
     char const* abweichungText;
 };
 
-void pruefe(FamilienKontext& k, Verknuepfung const& v) {
-    if (existiert(k, v.tabellenSumme) && !existiert(k, v.formSumme))
+void pruefe(TabellenKontext& k, Verknuepfung const& v) {
+    if (isFeldVorhanden(k, v.tabellenSumme) && !isFeldVorhanden(k, v.formSumme))
         meldeEinzeln(k, v.fehltText, v.fehltId, v.formSumme);
 
     if (v.abweichungId == 0) return;
-    if (!existiert(k, v.formSumme) || !existiert(k, v.tabellenSumme)) return;
-    double const a = wert(k, v.formSumme);
-    double const b = wert(k, v.tabellenSumme);
+    if (!isFeldVorhanden(k, v.formSumme) || !isFeldVorhanden(k, v.tabellenSumme)) return;
+    double const a = getWertDouble(k, v.formSumme);
+    double const b = getWertDouble(k, v.tabellenSumme);
     if (a == b) return;
     meldeEinzeln(k, v.abweichungText, v.abweichungId, v.formSumme);
 }
@@ -37,17 +37,17 @@ void pruefe(FamilienKontext& k, Verknuepfung const& v) {
 // are compared by the table rules (607846).
 Verknuepfung const verknuepfungen[] = {
     // years        form total  table total  missing                  differing
-    {2010, offen, "6001901", "6007071", 606840, "Euer_606840", 606846, "Euer_606846"},
-    {2010, offen, "6002001", "6007227", 606849, "Euer_606847", 606839, "Euer_606848"},
-    {2010, offen, "6002201", "6007371", 607847, "Euer_607847", 607848, "Euer_607848"},
-    {2010, offen, "6002101", "6007372", 607849, "Euer_607849", 607850, "Euer_607850"},
-    {2010, offen, "6003302", "6017399", 607851, "Euer_607851", 0, nullptr},
+    {2010, OFFEN, "6001901", "6007071", 606840, "Euer_606840", 606846, "Euer_606846"},
+    {2010, OFFEN, "6002001", "6007227", 606849, "Euer_606847", 606839, "Euer_606848"},
+    {2010, OFFEN, "6002201", "6007371", 607847, "Euer_607847", 607848, "Euer_607848"},
+    {2010, OFFEN, "6002101", "6007372", 607849, "Euer_607849", 607850, "Euer_607850"},
+    {2010, OFFEN, "6003302", "6017399", 607851, "Euer_607851", 0, nullptr},
 };
 
 }  // namespace
 }  // namespace einzel
 
-void pruefeEinzelVerknuepfungen(FamilienKontext& k) {
+void pruefeEinzelVerknuepfungen(TabellenKontext& k) {
     for (einzel::Verknuepfung const& v : einzel::verknuepfungen)
         if (imJahr(v, k.jahr)) einzel::pruefe(k, v);
 }

@@ -16,8 +16,12 @@
 #include <cstddef>
 #include <string>
 
-#include "primitives/SteuerIdSatz.h"
 #include "primitives/Primitive.h"
+#include "primitives/SteuerIdSatz.h"
+#include "rules/core/Jahre.h"
+#include "rules/core/Meldungen.h"
+#include "rules/core/RegelKontext.h"
+#include "rules/core/Terme.h"
 #include "vemo/pruefergebnis.h"
 #include "vemo/steuerfall.h"
 #include "vemo/valuetypes.h"
@@ -25,23 +29,14 @@
 namespace pruvo {
 namespace tabellen {
 
-struct FamilienKontext {
-    // Copies the period text and takes the year from it; form and row are those of form 1.
-    FamilienKontext(vemo::data::VEMOSteuerFallBase* fall, SteuerIdSatz* satz,
+// The rule context of the table rules: that of the rule core, with the row of the row loop
+// and the call's two field-key lists. The year is taken from the period's text.
+struct TabellenKontext : regeln::RegelKontext {
+    TabellenKontext(vemo::data::VEMOSteuerFallBase* fall, SteuerIdSatz* satz,
                     Veranlagungszeitraum const& vz, PruefErgebnis* ergebnis, int* fehler);
-    FamilienKontext(FamilienKontext const&) = delete;
-    FamilienKontext& operator=(FamilienKontext const&) = delete;
 
-    vemo::data::VEMOSteuerFallBase* fall;
-    SteuerIdSatz* satz;        // handed to every primitive, never read
-    PruefErgebnis* ergebnis;   // the collector of the direct reports
-    int* fehler;               // the driver's error flag: only ever set to 1
-
-    int jahr = 0;              // string2Int of the period text
-    std::string jahrText;      // copy of the period text
-
-    long form = 1;             // 1 to the number of EUER forms
-    std::string formText = "00001";  // five digits
+    // Sets the row of the pass of the row loop (its text filled to two digits).
+    void setzeZeile(int zeile);
 
     // The current row inside the row loop of pruefeTabellenfelder; row 1 ("01") elsewhere.
     int zeile = 1;
@@ -55,16 +50,9 @@ struct FamilienKontext {
     FeldListe liste2;
 };
 
-// Sets the form of the pass of the form loop (its text filled to five digits).
-void setzeFormular(FamilienKontext& k, long form);
-// Sets the row of the pass of the row loop (its text filled to two digits).
-void setzeZeile(FamilienKontext& k, int zeile);
-
-// A rule row runs in the years vonJahr to bisJahr (both inclusive).
-template <class Regel>
-bool imJahr(Regel const& r, int jahr) {
-    return jahr >= r.vonJahr && jahr <= r.bisJahr;
-}
+using regeln::Feld;
+using regeln::imJahr;
+using regeln::OFFEN;
 
 // Appends the non-null keys of a rule row's key array to the list, in order.
 template <std::size_t N>
@@ -75,44 +63,44 @@ void fuelle(FeldListe& liste, char const* const (&felder)[N]) {
 
 // Some row 1 to 99 of the column has an entry in the current form (the tax case's
 // isFeldVorhanden, stopping at the first row found).
-bool spalteGefuellt(FamilienKontext& k, char const* spalte);
+bool spalteGefuellt(TabellenKontext& k, char const* spalte);
 
 // ---- pruefeTabellenfelder ---------------------------------------------------------------
 
 // Row completeness of the table blocks: members filled in a row without their lead field.
 // Current row of the current form; 2006 to 2010.
-void pruefeZeilenVollstaendigkeit(FamilienKontext& k);
+void pruefeZeilenVollstaendigkeit(TabellenKontext& k);
 // Column totals against the sum of their column over rows 1 to 99; 2006 to 2010. From
 // 2010 calls pruefeExakteSpaltensummen at its place in the sequence.
-void pruefeSpaltensummen(FamilienKontext& k);
+void pruefeSpaltensummen(TabellenKontext& k);
 // The six exact column sums of 6007245 to 6007250; 2010.
-void pruefeExakteSpaltensummen(FamilienKontext& k);
+void pruefeExakteSpaltensummen(TabellenKontext& k);
 // Group totals against the column totals they add up; 2006 to 2010.
-void pruefeSummenDerSummen(FamilienKontext& k);
+void pruefeSummenDerSummen(TabellenKontext& k);
 // Balances of the table blocks and the sums on 6017399; from 2007.
-void pruefeSalden(FamilienKontext& k);
+void pruefeSalden(TabellenKontext& k);
 // 6017399 equal to 6003302 (607846); from 2009, the last rule of a form.
-void pruefeGleichheit6017399(FamilienKontext& k);
+void pruefeGleichheit6017399(TabellenKontext& k);
 
 // ---- pruefeEinzelfelder (defined in the Einzel* files) ---------------------------------
 
 // Sum, difference and 6 % rules of the fields 6012201 to 6013401; every year.
-void pruefeEinzelSummen(FamilienKontext& k);
+void pruefeEinzelSummen(TabellenKontext& k);
 // Remainder, minimum, sign and equality rules of the single fields; every year.
-void pruefeEinzelVergleiche(FamilienKontext& k);
+void pruefeEinzelVergleiche(TabellenKontext& k);
 // From 2010: the presence pairs up to 606473 (604008, 604009, 604018, 604019, 604028,
 // 604029, 604038, 604039, 607414, 606473).
-void pruefeEinzelPaareVorVerknuepfung(FamilienKontext& k);
+void pruefeEinzelPaareVorVerknuepfung(TabellenKontext& k);
 // From 2010: links between form totals and table totals (606840, 606846, 606849, 606839,
 // 607847 to 607851).
-void pruefeEinzelVerknuepfungen(FamilienKontext& k);
+void pruefeEinzelVerknuepfungen(TabellenKontext& k);
 // From 2010: the presence pairs from 600859 on (600859, 606408, 606409, 606418, 606419,
 // 606448, 606449, 606428, 606429, 606438, 606439, 606458, 606459, 606468, 606469).
-void pruefeEinzelPaareNachVerknuepfung(FamilienKontext& k);
+void pruefeEinzelPaareNachVerknuepfung(TabellenKontext& k);
 // From 2010: a filled column without its total.
-void pruefeEinzelSpaltenVollstaendigkeit(FamilienKontext& k);
+void pruefeEinzelSpaltenVollstaendigkeit(TabellenKontext& k);
 // From 2010: the group totals 6007071, 6007371, 6007372 filled exactly with their parts.
-void pruefeEinzelSummenVorhanden(FamilienKontext& k);
+void pruefeEinzelSummenVorhanden(TabellenKontext& k);
 
 }  // namespace tabellen
 }  // namespace pruvo

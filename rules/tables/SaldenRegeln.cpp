@@ -26,7 +26,7 @@ struct SaldoRegel {
     char const* minus[3];  // subtracted in this order; unused ones are null
 };
 
-int const immer = 9999;
+int const immer = OFFEN;
 
 // In the order in which they run within one form. A balance whose minus fields and id
 // change with the year has one row per generation, with disjoint years.
@@ -60,16 +60,16 @@ SaldoRegel const saldoRegeln[] = {
 
 }  // namespace
 
-void pruefeSalden(FamilienKontext& k) {
+void pruefeSalden(TabellenKontext& k) {
     for (SaldoRegel const& r : saldoRegeln) {
         if (!imJahr(r, k.jahr)) continue;
         fuelle(k.liste1, r.plus);
         fuelle(k.liste2, r.minus);
         if (r.art == Art::saldo)
             checkSummeMitAbzugAb2007(k.liste1, k.liste2, r.summe, k.satz, k.jahrText,
-                                     k.formText, k.fehler, r.ergebnisId, false);
+                                     k.form->text, k.fehler, r.ergebnisId, false);
         else
-            checkSummeEinzelfeld(k.liste1, r.summe, k.satz, k.jahrText, k.formText, k.fehler,
+            checkSummeEinzelfeld(k.liste1, r.summe, k.satz, k.jahrText, k.form->text, k.fehler,
                                  0, r.ergebnisId, false);
         k.liste1.clear();
         k.liste2.clear();
@@ -78,16 +78,14 @@ void pruefeSalden(FamilienKontext& k) {
 
 // 607846: the table's total 6017399 and the form's field 6003302, both present, must be
 // equal as exact decimals; reported on 6003302.
-void pruefeGleichheit6017399(FamilienKontext& k) {
-    vemo::data::VEMOSteuerFallBase& fall = *k.fall;
-    if (!fall.isFeldVorhanden("6017399", k.form, 1)) return;
-    if (!fall.isFeldVorhanden("6003302", k.form, 1)) return;
-    bool flag = true;
-    VemoNumber const tabelle = fall.getFeldZahl(&flag, "6017399", k.form, 1);
-    VemoNumber const formular = fall.getFeldZahl(&flag, "6003302", k.form, 1);
+void pruefeGleichheit6017399(TabellenKontext& k) {
+    if (!isFeldVorhanden(k, "6017399")) return;
+    if (!isFeldVorhanden(k, "6003302")) return;
+    VemoNumber const tabelle = getFeldZahl(k, "6017399");
+    VemoNumber const formular = getFeldZahl(k, "6003302");
     if (tabelle == formular) return;
-    *k.fehler = 1;
-    k.ergebnis->addFehler(RegelId(1), PruefErgebnisId(607846), 0, "6003302", k.form, 1, "");
+    regeln::setzeFehler(k);
+    regeln::melde(k, *k.form, regeln::S, regeln::RegelNr(1), 607846, "6003302", 1);
 }
 
 }  // namespace tabellen

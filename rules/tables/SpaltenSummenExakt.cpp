@@ -28,33 +28,31 @@ ExakteSpalte const exakteSpalten[] = {
 
 long const letzteZeile = 99;
 
-void melde(FamilienKontext& k, char const* feld, long ergebnisId) {
-    *k.fehler = 1;
-    k.ergebnis->addFehler(RegelId(0), PruefErgebnisId(ergebnisId), 0, feld, k.form, 1, "");
+// The findings of this family carry the rule id 0.
+void meldeMitRegel0(TabellenKontext& k, char const* feld, long ergebnisId) {
+    regeln::setzeFehler(k);
+    regeln::melde(k, *k.form, regeln::S, regeln::RegelNr(0), ergebnisId, feld, 1);
 }
 
-void pruefe(FamilienKontext& k, ExakteSpalte const& p) {
-    vemo::data::VEMOSteuerFallBase& fall = *k.fall;
+void pruefe(TabellenKontext& k, ExakteSpalte const& p) {
+    if (spalteGefuellt(k, p.spalte) && !isFeldVorhanden(k, p.summe))
+        meldeMitRegel0(k, p.summe, p.idSummeFehlt);
 
-    if (spalteGefuellt(k, p.spalte) && !fall.isFeldVorhanden(p.summe, k.form, 1))
-        melde(k, p.summe, p.idSummeFehlt);
-
-    bool flag = false;
     VemoNumber summe;
     bool addiert = false;
     for (long z = 1; z <= letzteZeile; ++z) {
-        if (!fall.isFeldVorhanden(p.spalte, k.form, z)) continue;
-        summe = summe + fall.getFeldZahl(&flag, p.spalte, k.form, z);
+        if (!isFeldVorhanden(k, p.spalte, z)) continue;
+        summe = summe + getFeldZahl(k, p.spalte, z);
         addiert = true;
     }
-    if (!addiert || !fall.isFeldVorhanden(p.summe, k.form, 1)) return;
-    VemoNumber const gesamt = fall.getFeldZahl(&flag, p.summe, k.form, 1);
-    if (!(summe == gesamt)) melde(k, p.summe, p.idSummeAbweichend);
+    if (!addiert || !isFeldVorhanden(k, p.summe)) return;
+    VemoNumber const gesamt = getFeldZahl(k, p.summe);
+    if (!(summe == gesamt)) meldeMitRegel0(k, p.summe, p.idSummeAbweichend);
 }
 
 }  // namespace
 
-void pruefeExakteSpaltensummen(FamilienKontext& k) {
+void pruefeExakteSpaltensummen(TabellenKontext& k) {
     for (ExakteSpalte const& p : exakteSpalten) pruefe(k, p);
 }
 

@@ -22,7 +22,7 @@ struct GruppenRegel {
 };
 
 long const jahresId6007071 = -1;  // 607831 in 2007, 607839 in 2008, 607840 from 2009
-int const immer = 9999;
+int const immer = OFFEN;
 
 // In the order in which they run within one form.
 GruppenRegel const gruppenRegeln[] = {
@@ -41,13 +41,13 @@ GruppenRegel const gruppenRegeln[] = {
 
 }  // namespace
 
-void pruefeSummenDerSummen(FamilienKontext& k) {
+void pruefeSummenDerSummen(TabellenKontext& k) {
     for (GruppenRegel const& r : gruppenRegeln) {
         if (!imJahr(r, k.jahr)) continue;
         for (Summand const& s : r.summanden)
             if (s.feld && k.jahr <= s.bisJahr) k.liste1.push_back(s.feld);
         long const neueId = r.neueId == jahresId6007071 ? k.ergebnisId6007071 : r.neueId;
-        checkSumme(k.liste1, r.summe, k.satz, k.jahrText, k.formText, k.fehler, r.alteId,
+        checkSumme(k.liste1, r.summe, k.satz, k.jahrText, k.form->text, k.fehler, r.alteId,
                    neueId, false);
         k.liste1.clear();
     }

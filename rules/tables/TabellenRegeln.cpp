@@ -6,28 +6,18 @@
 namespace pruvo {
 namespace tabellen {
 
-FamilienKontext::FamilienKontext(vemo::data::VEMOSteuerFallBase* f, SteuerIdSatz* s,
+TabellenKontext::TabellenKontext(vemo::data::VEMOSteuerFallBase* f, SteuerIdSatz* s,
                                  Veranlagungszeitraum const& vz, PruefErgebnis* e, int* fl)
-    : fall(f),
-      satz(s),
-      ergebnis(e),
-      fehler(fl),
-      jahr(vemo::vemoutil::string2Int(vz.text)),
-      jahrText(vz.text) {}
+    : RegelKontext(f, s, vemo::vemoutil::string2Int(vz.text), vz.text, e, fl) {}
 
-void setzeFormular(FamilienKontext& k, long form) {
-    k.form = form;
-    k.formText = vemo::vemoutil::formatNumericUnsigned(vemo::vemoutil::long2String(form), 5);
+void TabellenKontext::setzeZeile(int z) {
+    zeile = z;
+    zeilenText = vemo::vemoutil::formatNumeric(vemo::vemoutil::int2String(z), 2);
 }
 
-void setzeZeile(FamilienKontext& k, int zeile) {
-    k.zeile = zeile;
-    k.zeilenText = vemo::vemoutil::formatNumeric(vemo::vemoutil::int2String(zeile), 2);
-}
-
-bool spalteGefuellt(FamilienKontext& k, char const* spalte) {
+bool spalteGefuellt(TabellenKontext& k, char const* spalte) {
     for (long zeile = 1; zeile <= 99; ++zeile)
-        if (k.fall->isFeldVorhanden(spalte, k.form, zeile)) return true;
+        if (isFeldVorhanden(k, spalte, zeile)) return true;
     return false;
 }
 
@@ -43,7 +33,7 @@ JahresId const ids6007071[] = {
     {2006, 2006, 606831},
     {2007, 2007, 607831},
     {2008, 2008, 607839},
-    {2009, 9999, 607840},
+    {2009, OFFEN, 607840},
 };
 
 long ergebnisId6007071(int jahr) {
@@ -53,14 +43,14 @@ long ergebnisId6007071(int jahr) {
 }
 
 // The first rows of a family step: the year gate and the function.
-struct Schritt {
+struct FamilienSchritt {
     int vonJahr;
-    void (*pruefe)(FamilienKontext&);
+    void (*pruefe)(TabellenKontext&);
 };
 
 // After the row loop, in this order. The exact column sums of 2010 run inside the column
 // sums; the equality of 6017399 and 6003302 is the last rule of a form.
-Schritt const tabellenSchritte[] = {
+FamilienSchritt const tabellenSchritte[] = {
     {2006, pruefeSpaltensummen},
     {2006, pruefeSummenDerSummen},
     {2007, pruefeSalden},
@@ -69,7 +59,7 @@ Schritt const tabellenSchritte[] = {
 
 // The single-field families in their order. The presence pairs of 2010 are split in two
 // around the links between form totals and table totals.
-Schritt const einzelSchritte[] = {
+FamilienSchritt const einzelSchritte[] = {
     {0, pruefeEinzelSummen},
     {0, pruefeEinzelVergleiche},
     {2010, pruefeEinzelPaareVorVerknuepfung},
@@ -81,8 +71,8 @@ Schritt const einzelSchritte[] = {
 
 // Runs the steps whose first year the year has reached, in their order.
 template <std::size_t N>
-void fuehreAus(FamilienKontext& k, Schritt const (&schritte)[N]) {
-    for (Schritt const& s : schritte)
+void fuehreAus(TabellenKontext& k, FamilienSchritt const (&schritte)[N]) {
+    for (FamilienSchritt const& s : schritte)
         if (k.jahr >= s.vonJahr) s.pruefe(k);
 }
 
@@ -96,19 +86,19 @@ int const jahrDerZeilenregeln = 2006;
 void pruefeTabellenfelder(vemo::data::VEMOSteuerFallBase* fall, SteuerIdSatz* satz,
                           Veranlagungszeitraum const& vz, PruefErgebnis* ergebnis, int* fehler) {
     using namespace tabellen;
-    FamilienKontext k(fall, satz, vz, ergebnis, fehler);
+    TabellenKontext k(fall, satz, vz, ergebnis, fehler);
     k.ergebnisId6007071 = ergebnisId6007071(k.jahr);
 
     long anzahl = fall->getAnzahlVordrucke(VordruckId("EUER"));
     for (long n = 1; n <= anzahl; ++n) {
-        setzeFormular(k, n);
+        k.setzeFormular(n);
         if (k.jahr < jahrDerZeilenregeln) continue;  // no table rule for 2005
 
         for (int z = ersteZeile; z <= letzteZeile; ++z) {
-            setzeZeile(k, z);
+            k.setzeZeile(z);
             pruefeZeilenVollstaendigkeit(k);
         }
-        setzeZeile(k, 1);
+        k.setzeZeile(1);
 
         fuehreAus(k, tabellenSchritte);
     }
@@ -117,11 +107,11 @@ void pruefeTabellenfelder(vemo::data::VEMOSteuerFallBase* fall, SteuerIdSatz* sa
 int pruefeEinzelfelder(vemo::data::VEMOSteuerFallBase* fall, SteuerIdSatz* satz,
                        Veranlagungszeitraum const& vz, PruefErgebnis* ergebnis, int* fehler) {
     using namespace tabellen;
-    FamilienKontext k(fall, satz, vz, ergebnis, fehler);
+    TabellenKontext k(fall, satz, vz, ergebnis, fehler);
 
     long anzahl = fall->getAnzahlVordrucke(VordruckId("EUER"));
     for (long n = 1; n <= anzahl; ++n) {
-        setzeFormular(k, n);
+        k.setzeFormular(n);
         fuehreAus(k, einzelSchritte);
     }
     return 0;

@@ -13,7 +13,8 @@
 #include "host/vemobasis/RecordingPruefErgebnis.h"
 #include "primitives/Zugriff.h"
 #include "rules/general/AllgemeineRegeln.h"
-#include "rules/general/RegelTerme.h"
+#include "rules/general/Verzeichnis.h"
+#include "rules/general/Zeilenformen.h"
 #include "rules_general/a_pruefstand.h"
 
 namespace {

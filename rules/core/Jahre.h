@@ -1,0 +1,27 @@
+// The years of a rule row (or of a step of rows): its first and its last year, both
+// inclusive. A row that holds in every year from its first one ends in OFFEN.
+#pragma once
+
+namespace pruvo {
+namespace regeln {
+
+// The last year of a row without an end year.
+constexpr int OFFEN = 9999;
+
+// True when the row's years vonJahr to bisJahr hold the year.
+template <class Zeile>
+bool imJahr(Zeile const& z, int jahr) {
+    return jahr >= z.vonJahr && jahr <= z.bisJahr;
+}
+
+// The first year of the new result ids of the sum checks within tolerances.
+constexpr int NEUE_IDS_AB = 2007;
+
+// The result id of a rule in the year: the old one for 2005 and 2006, the new one from
+// 2007.
+inline long ergebnisIdFuer(int jahr, long alteId, long neueId) {
+    return jahr < NEUE_IDS_AB ? alteId : neueId;
+}
+
+}  // namespace regeln
+}  // namespace pruvo
