@@ -164,8 +164,10 @@ std::vector<Block> const& bloecke() {
          {immer("6003701"), immer("6003802"), immer("6004002"), immer("6004102"),
           immer("6004201"), immer("6004302")},
          summe, Setzer::Einfach},
+        // 6002801 is the difference of 6002601 and the private share 6002701, as rules
+        // 600590 and 600591 check it; a sum would be rejected by those very rules.
         {"6002801", ERSTES_JAHR, LETZTES_JAHR, {"6002801"},
-         {immer("6002601"), immer("6002701")}, summe, Setzer::Erweitert},
+         {immer("6002601"), immer("6002701")}, differenz, Setzer::Erweitert},
         // 9: total of the operating expenses 6005301; its partner 6005601 does not stop it.
         {"6005301", ERSTES_JAHR, LETZTES_JAHR, {"6005301"},
          {immer("6001401"), immer("6001501"), immer("6001601"), immer("6001701"),

@@ -17,17 +17,20 @@ int berechneSummenEuer(bool, vemo::data::VEMOSteuerFallBase* fall, Veranlagungsz
     std::string const jahrText = vemo::vemoutil::int2String(jahr);
     long const anzahl = fall->getAnzahlVordrucke(VordruckId("EUER"));
 
-    // Form by form: the single fields first, so that they see the table totals of the form
-    // as they were before its table computation.
+    // Form by form: the table computation first, so that the total of the operating
+    // expenses 6005301 of the single-field pass counts the table totals that the same run
+    // transfers into 6001901, 6002001, 6002101, 6002201 and 6003101; rules 600610 to 600613
+    // and 600597 compare that total with those members. The tables read nothing that the
+    // single-field pass writes.
     for (long form = 1; form <= anzahl; ++form) {
         std::string const vordruck =
             vemo::vemoutil::formatNumericUnsigned(vemo::vemoutil::long2String(form), 5);
-        berechneEinzelfelder(satz.get(), jahrText, vordruck);
         if (jahr == 2005) {
             berechneTabellenfelder2005(satz.get(), jahrText, vordruck);
         } else if (jahr >= 2006) {
             berechneTabellenfelder(satz.get(), jahrText, vordruck);
         }
+        berechneEinzelfelder(satz.get(), jahrText, vordruck);
     }
 
     vemo::logger::Logger* const logger = getSummenberechnungLogger();

@@ -60,7 +60,13 @@ bool UfaVzDatenService::getKennzahlMetaInformation(FeldSchluessel const& feld,
     FeldInfoDatenService* dienst =
         vemo::host::findeFeldInfoDatenService(unterfallart, veranlagungszeitraum);
     if (dienst == nullptr) return false;
-    return dienst->getKennzahlMetaInformation(unterfallart, veranlagungszeitraum, feld, meta);
+    // A field's format and leading-zero flag are the same on every form, and the built-in
+    // metadata hold the one group of form 1: ask for a value of any form at form 1, with the
+    // value's own key, row and context, so that every form's values are normalised alike.
+    FeldSchluessel amErstenFormular = feld;
+    amErstenFormular.lfdNr = 1;
+    return dienst->getKennzahlMetaInformation(unterfallart, veranlagungszeitraum, amErstenFormular,
+                                              meta);
 }
 
 Unterfallart const& UfaVzDatenService::getUnterfallart() const { return unterfallart; }

@@ -94,28 +94,28 @@ struct Reihenfolge {
     std::vector<Erwartet> erwartet;
 };
 
-// The single fields of a form are computed before its table computation: 6005301 counts
-// the general fields 6001901 and 6003101 as they were before the table totals were
-// carried into them, and a year before 2005 gets no table computation at all.
+// The table computation of a form runs before its single fields: 6005301 counts the
+// general fields 6001901 and 6003101 with the table totals carried into them in the same
+// run, and a year before 2005 gets no table computation at all.
 std::vector<Reihenfolge> const REIHENFOLGE = {
-    {"2005: 6005301 without the transfer into 6001901", 2005,
+    {"2005: 6005301 with the transfer into 6001901", 2005,
      {{"6001401", 1, "200"}, {"6007801", 1, "50"}},
-     {{"6005301", 1, "200,00"}, {"6005601", 1, "200,00"}, {"6005701", 1, "-200,00"},
-      {"6007901", 1, "50,00"}, {"6001901", 1, "50,00"}}},
-    {"2006: whole-number totals, transfer with two decimals, after 6005301", 2006,
+     {{"6007901", 1, "50,00"}, {"6001901", 1, "50,00"}, {"6005301", 1, "250,00"},
+      {"6005601", 1, "250,00"}, {"6005701", 1, "-250,00"}}},
+    {"2006: whole-number totals, transfer with two decimals, before 6005301", 2006,
      {{"6001401", 1, "200"}, {"6007018", 1, "50,4"}},
-     {{"6005301", 1, "200,00"}, {"6005601", 1, "200,00"}, {"6005701", 1, "-200,00"},
-      {"6007019", 1, "50"}, {"6007071", 1, "50"}, {"6001901", 1, "50,00"}}},
-    {"2007: 6005301 without the transfer into 6003101", 2007,
+     {{"6007019", 1, "50"}, {"6007071", 1, "50"}, {"6001901", 1, "50,00"},
+      {"6005301", 1, "250,00"}, {"6005601", 1, "250,00"}, {"6005701", 1, "-250,00"}}},
+    {"2007: 6005301 with the transfer into 6003101", 2007,
      {{"6001401", 1, "200"}, {"6007118", 1, "30"}},
-     {{"6005301", 1, "200,00"}, {"6005601", 1, "200,00"}, {"6005701", 1, "-200,00"},
-      {"6007119", 1, "30,00"}, {"6007151", 1, "30,00"}, {"6003101", 1, "30,00"}}},
+     {{"6007119", 1, "30,00"}, {"6007151", 1, "30,00"}, {"6003101", 1, "30,00"},
+      {"6005301", 1, "230,00"}, {"6005601", 1, "230,00"}, {"6005701", 1, "-230,00"}}},
     {"2004: no table computation", 2004,
      {{"6001401", 1, "200"}, {"6007801", 1, "50"}, {"6007018", 1, "50"}},
      {{"6005301", 1, "200,00"}, {"6005601", 1, "200,00"}, {"6005701", 1, "-200,00"}}},
 };
 
-TEST(Summenberechnung, SingleFieldsBeforeTheTables) {
+TEST(Summenberechnung, TablesBeforeTheSingleFields) {
     for (Reihenfolge const& f : REIHENFOLGE) {
         SCOPED_TRACE(f.name);
         MemorySteuerFall fall(f.jahr, 77, 1);

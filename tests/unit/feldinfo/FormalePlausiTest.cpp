@@ -95,7 +95,7 @@ TEST_F(FormalePlausi, ZahlenBis2007) {
         {"Datum bleibt", {{"6007301", 1, 1, "001"}}, {}},
         {"O behaelt Nullen", {{"6000014", 1, 1, " 001234"}}, {{"6000014", 1, 1, "001234"}}},
         {"Zeile 2 eines Einzelfelds", {{"6000101", 1, 2, "+3"}}, {{"6000101", 1, 2, "3"}}},
-        {"Formular 2 hat keine Stammdaten", {{"6000101", 2, 1, "+5"}}, {}},
+        {"Formular 2 wie Formular 1", {{"6000101", 2, 1, "+5"}}, {{"6000101", 2, 1, "5"}}},
         {"unbekanntes Feld", {{"6999999", 1, 1, "+5"}}, {}},
         {"Reihenfolge Formular, Feld, Zeile",
          {{"6000101", 1, 2, "02"}, {"6000013", 1, 1, "+1"}, {"6000101", 1, 1, "01"}},
