@@ -11,7 +11,7 @@
 #include "checkrun/InterneWerte.h"
 #include "checkrun/OrdnungsBegriff.h"
 #include "primitives/SteuerIdSatz.h"
-#include "computations/fields/SummenberechnungEuer.h"
+#include "computations/SummenberechnungEuer.h"
 #include "primitives/Zugriff.h"
 #include "rules/LogischePruefung.h"
 #include "vemo/util.h"

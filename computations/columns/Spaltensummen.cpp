@@ -7,6 +7,7 @@
 #include <string>
 
 #include "primitives/Primitive.h"
+#include "rules/core/Jahre.h"
 #include "vemo/util.h"
 
 namespace pruvo {
@@ -19,7 +20,8 @@ using vemo::vemoutil::int2String;
 using vemo::vemoutil::removeSpecialChars;
 using vemo::vemoutil::string2Int;
 
-constexpr int OFFEN = 9999;  // last year of a step without an end year
+using regeln::imJahr;
+using regeln::OFFEN;
 
 std::string const ZEILE_01 = "01";
 std::string const FORMULAR = "EUER";
@@ -246,7 +248,7 @@ std::string ganzeZahl(double wert) {
 }
 
 // Everything a step hands on to the primitives, and its two working lists.
-struct Lauf {
+struct Spaltenlauf {
     SteuerIdSatz* satz;
     std::string const& jahrText;
     std::string const& vordruck;
@@ -256,7 +258,7 @@ struct Lauf {
 };
 
 // Writes the sum into the target at row 01 in the given manner.
-void schreibe(Lauf const& lauf, std::string const& ziel, double summe, Ausgabe ausgabe,
+void schreibe(Spaltenlauf const& lauf, std::string const& ziel, double summe, Ausgabe ausgabe,
               std::string const& sachgebiet, std::string const& kennzahl) {
     bool const jahr2006 = lauf.jahr == 2006;
     std::string wert;
@@ -285,7 +287,7 @@ void schreibe(Lauf const& lauf, std::string const& ziel, double summe, Ausgabe a
 }
 
 // Makes the step's target the only entry of the target list and empties the source list.
-void beginneSchritt(Lauf& lauf, char const* ziel) {
+void beginneSchritt(Spaltenlauf& lauf, char const* ziel) {
     lauf.ziele.clear();
     lauf.ziele.push_back(ziel);
     lauf.quellen.clear();
@@ -293,7 +295,7 @@ void beginneSchritt(Lauf& lauf, char const* ziel) {
 
 // While the targets are empty at row 01 and a source has an entry in the row: the sum of
 // the sources in that row into summe, and true; otherwise false and summe untouched.
-bool summeDerZeile(Lauf& lauf, std::string const& zeile, double& summe) {
+bool summeDerZeile(Spaltenlauf& lauf, std::string const& zeile, double& summe) {
     if (!zieleLeerQuelleVorhanden(lauf.ziele, ZEILE_01, lauf.quellen, zeile, lauf.satz,
                                   lauf.jahrText, lauf.vordruck)) {
         return false;
@@ -305,7 +307,7 @@ bool summeDerZeile(Lauf& lauf, std::string const& zeile, double& summe) {
 
 // One column total: while the total is empty at row 01, every present row 1 to 99 of the
 // column adds its value; the sum is written once, when some row was present.
-void spaltensummeSchritt(Lauf& lauf, Spaltenpaar const& paar) {
+void spaltensummeSchritt(Spaltenlauf& lauf, Spaltenpaar const& paar) {
     beginneSchritt(lauf, paar.summe);
     lauf.quellen.push_back(paar.spalte);
     double summe = 0.0;
@@ -322,7 +324,7 @@ void spaltensummeSchritt(Lauf& lauf, Spaltenpaar const& paar) {
 }
 
 // One row-01 step: a group total or a transfer.
-void zeilenschritt(Lauf& lauf, Zeilenschritt const& schritt) {
+void zeilenschritt(Spaltenlauf& lauf, Zeilenschritt const& schritt) {
     beginneSchritt(lauf, schritt.ziel);
     for (Quelle const& q : schritt.quellen) {
         if (q.feld != nullptr && lauf.jahr <= q.bisJahr) lauf.quellen.push_back(q.feld);
@@ -333,17 +335,12 @@ void zeilenschritt(Lauf& lauf, Zeilenschritt const& schritt) {
              schritt.kennzahl);
 }
 
-template <class Schritt>
-bool laeuftIn(Schritt const& s, int jahr) {
-    return s.vonJahr <= jahr && jahr <= s.bisJahr;
-}
-
 }  // namespace
 
 int berechneTabellenfelder2005(SteuerIdSatz* satz, std::string const& jahr,
                                std::string const& vordruck) {
     // The year is not examined: no 2005 step depends on it.
-    Lauf lauf{satz, jahr, vordruck, 0, FeldListe(), FeldListe()};
+    Spaltenlauf lauf{satz, jahr, vordruck, 0, FeldListe(), FeldListe()};
     for (Spaltenpaar const& paar : SPALTEN_2005) spaltensummeSchritt(lauf, paar);
     for (Zeilenschritt const& schritt : UEBERTRAEGE_2005) zeilenschritt(lauf, schritt);
     return 1;
@@ -351,12 +348,12 @@ int berechneTabellenfelder2005(SteuerIdSatz* satz, std::string const& jahr,
 
 int berechneTabellenfelder(SteuerIdSatz* satz, std::string const& jahr,
                            std::string const& vordruck) {
-    Lauf lauf{satz, jahr, vordruck, string2Int(jahr), FeldListe(), FeldListe()};
+    Spaltenlauf lauf{satz, jahr, vordruck, string2Int(jahr), FeldListe(), FeldListe()};
     for (Spaltenpaar const& paar : SPALTEN_AB_2006) {
-        if (laeuftIn(paar, lauf.jahr)) spaltensummeSchritt(lauf, paar);
+        if (imJahr(paar, lauf.jahr)) spaltensummeSchritt(lauf, paar);
     }
     for (Zeilenschritt const& schritt : GRUPPEN_AB_2006) {
-        if (laeuftIn(schritt, lauf.jahr)) zeilenschritt(lauf, schritt);
+        if (imJahr(schritt, lauf.jahr)) zeilenschritt(lauf, schritt);
     }
     return 1;
 }

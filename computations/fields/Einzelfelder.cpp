@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "primitives/Primitive.h"
+#include "primitives/Steuerwerte.h"
+#include "rules/core/Jahre.h"
 #include "vemo/util.h"
 
 namespace pruvo {
@@ -15,10 +17,7 @@ char const* const FORMULAR = "EUER";
 char const* const ART = "B";
 
 constexpr int ERSTES_JAHR = 0;
-constexpr int LETZTES_JAHR = 9999;
-
-// 6013401 is 6 % of the amount in 6013301.
-constexpr double ANTEIL_6013401 = 0.06;
+using regeln::OFFEN;
 
 // An operand, taken into the operand list only in the years von..bis (inclusive).
 struct Operand {
@@ -27,16 +26,16 @@ struct Operand {
     int bis;
 };
 
-Operand immer(char const* feld) { return {feld, ERSTES_JAHR, LETZTES_JAHR}; }
+Operand immer(char const* feld) { return {feld, ERSTES_JAHR, OFFEN}; }
 Operand bis(int jahr, char const* feld) { return {feld, ERSTES_JAHR, jahr}; }
-Operand ab(int jahr, char const* feld) { return {feld, jahr, LETZTES_JAHR}; }
+Operand ab(int jahr, char const* feld) { return {feld, jahr, OFFEN}; }
 Operand zwischen(int von, int bisJahr, char const* feld) { return {feld, von, bisJahr}; }
 
 enum class Setzer { Einfach, Erweitert };
 
 // What one block works with. The two lists belong to the pass and are refilled by every
 // block; a computation may change the operand list (6013301 drops its first operand).
-struct Lauf {
+struct Feldlauf {
     SteuerIdSatz* satz;
     std::string const& jahrText;
     int jahr;
@@ -47,7 +46,7 @@ struct Lauf {
 
 // Computes the value of a block after its guard held; false when the block decides
 // against writing.
-typedef bool (*Berechnung)(Lauf& lauf, double& wert);
+typedef bool (*Berechnung)(Feldlauf& lauf, double& wert);
 
 struct Block {
     char const* feld;               // the written field
@@ -59,19 +58,19 @@ struct Block {
     Setzer setzer;
 };
 
-double lesen(Lauf const& lauf, std::string const& feld) {
+double lesen(Feldlauf const& lauf, std::string const& feld) {
     return getWertDouble(lauf.satz, lauf.jahrText, feld, ZEILE, lauf.vordruck);
 }
 
 // Sum of the operands in list order (also the copy of a single field).
-bool summe(Lauf& lauf, double& wert) {
+bool summe(Feldlauf& lauf, double& wert) {
     wert = summeWennZieleLeer(lauf.ziele, ZEILE, lauf.quellen, ZEILE, lauf.satz, lauf.jahrText,
                               lauf.vordruck);
     return true;
 }
 
 // The first operand minus every further one, in list order.
-bool differenz(Lauf& lauf, double& wert) {
+bool differenz(Feldlauf& lauf, double& wert) {
     wert = differenzWennZieleLeer(lauf.ziele, ZEILE, lauf.quellen, ZEILE, lauf.satz,
                                   lauf.jahrText, lauf.vordruck);
     return true;
@@ -79,7 +78,7 @@ bool differenz(Lauf& lauf, double& wert) {
 
 // 6005701: the difference of the operands, from 2008 plus 6006202, which is no operand
 // and so neither counts for the guard nor is subtracted.
-bool ergebnis6005701(Lauf& lauf, double& wert) {
+bool ergebnis6005701(Feldlauf& lauf, double& wert) {
     double d = 0.0;
     differenz(lauf, d);
     wert = lauf.jahr >= 2008 ? d + lesen(lauf, "6006202") : d;
@@ -87,14 +86,14 @@ bool ergebnis6005701(Lauf& lauf, double& wert) {
 }
 
 // 6013202: the copy of 6013201, only when that is not negative.
-bool kopie6013202(Lauf& lauf, double& wert) {
+bool kopie6013202(Feldlauf& lauf, double& wert) {
     summe(lauf, wert);
     return wert >= 0.0;
 }
 
 // 6013301: 6012901 plus (6013001 minus 6013202). The first operand is read on its own and
 // dropped; the difference of the other two asks its guard again on the shortened list.
-bool wert6013301(Lauf& lauf, double& wert) {
+bool wert6013301(Feldlauf& lauf, double& wert) {
     double const a = lesen(lauf, lauf.quellen.front());
     lauf.quellen.pop_front();
     double d = 0.0;
@@ -104,15 +103,15 @@ bool wert6013301(Lauf& lauf, double& wert) {
 }
 
 // 6013401: 6 % of 6013301; 0 for a negative amount.
-bool anteil6013401(Lauf& lauf, double& wert) {
+bool anteil6013401(Feldlauf& lauf, double& wert) {
     double s = 0.0;
     summe(lauf, s);
-    wert = s >= 0.0 ? s * ANTEIL_6013401 : 0.0;
+    wert = s >= 0.0 ? s * ZINSSATZ : 0.0;
     return true;
 }
 
 // 6013801: 6013501 minus 6013601 minus 6013701, at least 0.
-bool differenz6013801(Lauf& lauf, double& wert) {
+bool differenz6013801(Feldlauf& lauf, double& wert) {
     double d = 0.0;
     differenz(lauf, d);
     wert = d < 0.0 ? 0.0 : d;
@@ -121,7 +120,7 @@ bool differenz6013801(Lauf& lauf, double& wert) {
 
 // 6013901: the smaller of 6013401 and 6013801 when both are present, else the value of
 // the one that is; a field without entry does not count as 0 here.
-bool minimum6013901(Lauf& lauf, double& wert) {
+bool minimum6013901(Feldlauf& lauf, double& wert) {
     std::string const& erster = lauf.quellen.front();
     std::string const& zweiter = lauf.quellen.back();
     double const a = lesen(lauf, erster);
@@ -141,35 +140,35 @@ bool minimum6013901(Lauf& lauf, double& wert) {
 std::vector<Block> const& bloecke() {
     static std::vector<Block> const tabelle = {
         // 1: total 6006302, only while it and its partner 6001101 are both empty.
-        {"6006302", ERSTES_JAHR, LETZTES_JAHR, {"6006302", "6001101"},
+        {"6006302", ERSTES_JAHR, OFFEN, {"6006302", "6001101"},
          {immer("6005902"), bis(2008, "6006002"), immer("6006102"), immer("6006201"),
           ab(2007, "6005402")},
          summe, Setzer::Erweitert},
         // 2: total 6006301, only while it and its partner 6005201 are both empty.
-        {"6006301", ERSTES_JAHR, LETZTES_JAHR, {"6006301", "6005201"},
+        {"6006301", ERSTES_JAHR, OFFEN, {"6006301", "6005201"},
          {immer("6005901"), bis(2006, "6006001"), bis(2006, "6006101"), ab(2009, "6006901"),
           ab(2007, "6005401")},
          summe, Setzer::Erweitert},
         // 3 to 6: the pairs 6006302/6001101 and 6006301/6005201 kept in step.
-        {"6006302", ERSTES_JAHR, LETZTES_JAHR, {"6006302"}, {immer("6001101")}, summe,
+        {"6006302", ERSTES_JAHR, OFFEN, {"6006302"}, {immer("6001101")}, summe,
          Setzer::Erweitert},
-        {"6001101", ERSTES_JAHR, LETZTES_JAHR, {"6001101"}, {immer("6006302")}, summe,
+        {"6001101", ERSTES_JAHR, OFFEN, {"6001101"}, {immer("6006302")}, summe,
          Setzer::Einfach},
-        {"6006301", ERSTES_JAHR, LETZTES_JAHR, {"6006301"}, {immer("6005201")}, summe,
+        {"6006301", ERSTES_JAHR, OFFEN, {"6006301"}, {immer("6005201")}, summe,
          Setzer::Erweitert},
-        {"6005201", ERSTES_JAHR, LETZTES_JAHR, {"6005201"}, {immer("6006301")}, summe,
+        {"6005201", ERSTES_JAHR, OFFEN, {"6005201"}, {immer("6006301")}, summe,
          Setzer::Einfach},
         // 7, 8: subtotals that the total of the operating expenses counts.
-        {"6004401", ERSTES_JAHR, LETZTES_JAHR, {"6004401"},
+        {"6004401", ERSTES_JAHR, OFFEN, {"6004401"},
          {immer("6003701"), immer("6003802"), immer("6004002"), immer("6004102"),
           immer("6004201"), immer("6004302")},
          summe, Setzer::Einfach},
         // 6002801 is the difference of 6002601 and the private share 6002701, as rules
         // 600590 and 600591 check it; a sum would be rejected by those very rules.
-        {"6002801", ERSTES_JAHR, LETZTES_JAHR, {"6002801"},
+        {"6002801", ERSTES_JAHR, OFFEN, {"6002801"},
          {immer("6002601"), immer("6002701")}, differenz, Setzer::Erweitert},
         // 9: total of the operating expenses 6005301; its partner 6005601 does not stop it.
-        {"6005301", ERSTES_JAHR, LETZTES_JAHR, {"6005301"},
+        {"6005301", ERSTES_JAHR, OFFEN, {"6005301"},
          {immer("6001401"), immer("6001501"), immer("6001601"), immer("6001701"),
           immer("6001801"), immer("6001901"), immer("6002001"), immer("6002101"),
           immer("6002201"), immer("6002301"), immer("6002401"), immer("6002801"),
@@ -180,58 +179,58 @@ std::vector<Block> const& bloecke() {
          summe, Setzer::Erweitert},
         // 10: total of the receipts 6001201 (6000201 is not counted); its partner 6005501
         // does not stop it.
-        {"6001201", ERSTES_JAHR, LETZTES_JAHR, {"6001201"},
+        {"6001201", ERSTES_JAHR, OFFEN, {"6001201"},
          {immer("6000101"), immer("6000301"), immer("6000401"), immer("6000501"),
           immer("6000601"), immer("6000701"), immer("6000801"), immer("6000901"),
           immer("6001001"), immer("6001101")},
          summe, Setzer::Erweitert},
         // 11 to 14: the pairs 6001201/6005501 and 6005301/6005601 kept in step.
-        {"6001201", ERSTES_JAHR, LETZTES_JAHR, {"6001201"}, {immer("6005501")}, summe,
+        {"6001201", ERSTES_JAHR, OFFEN, {"6001201"}, {immer("6005501")}, summe,
          Setzer::Erweitert},
-        {"6005501", ERSTES_JAHR, LETZTES_JAHR, {"6005501"}, {immer("6001201")}, summe,
+        {"6005501", ERSTES_JAHR, OFFEN, {"6005501"}, {immer("6001201")}, summe,
          Setzer::Einfach},
-        {"6005301", ERSTES_JAHR, LETZTES_JAHR, {"6005301"}, {immer("6005601")}, summe,
+        {"6005301", ERSTES_JAHR, OFFEN, {"6005301"}, {immer("6005601")}, summe,
          Setzer::Erweitert},
-        {"6005601", ERSTES_JAHR, LETZTES_JAHR, {"6005601"}, {immer("6005301")}, summe,
+        {"6005601", ERSTES_JAHR, OFFEN, {"6005601"}, {immer("6005301")}, summe,
          Setzer::Einfach},
         // 15: sum 6006602, from 2008.
-        {"6006602", 2008, LETZTES_JAHR, {"6006602"},
+        {"6006602", 2008, OFFEN, {"6006602"},
          {bis(2008, "6004802"), immer("6004803"), immer("6004804")}, summe, Setzer::Einfach},
         // 16: the result 6005701.
-        {"6005701", ERSTES_JAHR, LETZTES_JAHR, {"6005701"},
+        {"6005701", ERSTES_JAHR, OFFEN, {"6005701"},
          {immer("6005501"), immer("6005601"), zwischen(2007, 2008, "6004802"),
           ab(2007, "6004803"), ab(2007, "6004804")},
          ergebnis6005701, Setzer::Erweitert},
         // 17 to 19: 6012401, its copy 6012402 and the difference 6012601.
-        {"6012401", ERSTES_JAHR, LETZTES_JAHR, {"6012401"},
+        {"6012401", ERSTES_JAHR, OFFEN, {"6012401"},
          {immer("6012201"), immer("6012301")}, summe, Setzer::Einfach},
-        {"6012402", ERSTES_JAHR, LETZTES_JAHR, {"6012402"}, {immer("6012401")}, summe,
+        {"6012402", ERSTES_JAHR, OFFEN, {"6012402"}, {immer("6012401")}, summe,
          Setzer::Einfach},
-        {"6012601", ERSTES_JAHR, LETZTES_JAHR, {"6012601"},
+        {"6012601", ERSTES_JAHR, OFFEN, {"6012601"},
          {immer("6012501"), immer("6012402")}, differenz, Setzer::Einfach},
         // 20, 21: the difference 6013201 and its copy 6013202 when not negative.
-        {"6013201", ERSTES_JAHR, LETZTES_JAHR, {"6013201"},
+        {"6013201", ERSTES_JAHR, OFFEN, {"6013201"},
          {immer("6012701"), immer("6012801")}, differenz, Setzer::Einfach},
-        {"6013202", ERSTES_JAHR, LETZTES_JAHR, {"6013202"}, {immer("6013201")}, kopie6013202,
+        {"6013202", ERSTES_JAHR, OFFEN, {"6013202"}, {immer("6013201")}, kopie6013202,
          Setzer::Einfach},
         // 22 to 25: 6013301, its 6 % 6013401, 6013801 and the smaller of the two, 6013901.
-        {"6013301", ERSTES_JAHR, LETZTES_JAHR, {"6013301"},
+        {"6013301", ERSTES_JAHR, OFFEN, {"6013301"},
          {immer("6012901"), immer("6013001"), immer("6013202")}, wert6013301, Setzer::Einfach},
-        {"6013401", ERSTES_JAHR, LETZTES_JAHR, {"6013401"}, {immer("6013301")}, anteil6013401,
+        {"6013401", ERSTES_JAHR, OFFEN, {"6013401"}, {immer("6013301")}, anteil6013401,
          Setzer::Einfach},
-        {"6013801", ERSTES_JAHR, LETZTES_JAHR, {"6013801"},
+        {"6013801", ERSTES_JAHR, OFFEN, {"6013801"},
          {immer("6013501"), immer("6013601"), immer("6013701")}, differenz6013801,
          Setzer::Einfach},
-        {"6013901", ERSTES_JAHR, LETZTES_JAHR, {"6013901"},
+        {"6013901", ERSTES_JAHR, OFFEN, {"6013901"},
          {immer("6013401"), immer("6013801")}, minimum6013901, Setzer::Einfach},
         // 26: transfer of 6013901 into 6003801, stopped by an entry in 6001401.
-        {"6003801", ERSTES_JAHR, LETZTES_JAHR, {"6001401", "6003801"}, {immer("6013901")},
+        {"6003801", ERSTES_JAHR, OFFEN, {"6001401", "6003801"}, {immer("6013901")},
          summe, Setzer::Erweitert},
     };
     return tabelle;
 }
 
-void schreibe(Lauf const& lauf, Block const& block, double wert) {
+void schreibe(Feldlauf const& lauf, Block const& block, double wert) {
     std::string const text = vemo::vemoutil::double2String(wert, 2);
     if (block.setzer == Setzer::Erweitert) {
         setzeWertErweitert(lauf.satz, lauf.jahrText, block.feld, ZEILE, lauf.vordruck, FORMULAR,
@@ -243,7 +242,7 @@ void schreibe(Lauf const& lauf, Block const& block, double wert) {
     }
 }
 
-void berechne(Lauf& lauf, Block const& block) {
+void berechne(Feldlauf& lauf, Block const& block) {
     if (lauf.jahr < block.von || lauf.jahr > block.bis) return;
     lauf.ziele.clear();
     lauf.quellen.clear();
@@ -267,7 +266,7 @@ int berechneEinzelfelder(SteuerIdSatz* satz, std::string const& jahr,
                          std::string const& vordruck) {
     FeldListe ziele;
     FeldListe quellen;
-    Lauf lauf{satz, jahr, vemo::vemoutil::string2Int(jahr), vordruck, ziele, quellen};
+    Feldlauf lauf{satz, jahr, vemo::vemoutil::string2Int(jahr), vordruck, ziele, quellen};
     for (Block const& block : bloecke()) berechne(lauf, block);
     return 1;
 }

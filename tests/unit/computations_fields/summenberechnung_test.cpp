@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "computations/fields/SummenberechnungEuer.h"
+#include "computations/SummenberechnungEuer.h"
 #include "host/vemobasis/MemorySteuerFall.h"
 #include "host/vemobasis/RecordingPruefErgebnis.h"
 #include "primitives/Zugriff.h"

@@ -1,4 +1,4 @@
-#include "computations/fields/SummenberechnungEuer.h"
+#include "computations/SummenberechnungEuer.h"
 
 #include <memory>
 #include <string>
