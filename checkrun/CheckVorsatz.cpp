@@ -39,7 +39,9 @@ long const ERGEBNIS_OHNE_EST1A = 4;
 
 }  // namespace
 
-vemo::logger::Logger* getVorsatzLogger() { return vemo::logger::Logger::getInstance("check.Vorsatz"); }
+vemo::logger::Logger* getVorsatzLogger() {
+    return vemo::logger::Logger::getInstance("check.Vorsatz");
+}
 
 bool checkVorsatz(vemo::data::VEMOSteuerFallBase* fall, Unterfallart const& ufa,
                   Veranlagungszeitraum const& vz, PruefErgebnis& ergebnis) {

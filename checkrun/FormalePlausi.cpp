@@ -34,7 +34,11 @@ char typBuchstabe(vemo::data::KennzahlMetaInformation const& meta) {
 // Letters of the integer-like formats, rewritten with formatNumeric.
 bool istGanzzahlFormat(char buchstabe) {
     switch (buchstabe) {
-        case 'G': case 'M': case 'N': case 'O': case 'U': return true;
+        case 'G':
+        case 'M':
+        case 'N':
+        case 'O':
+        case 'U': return true;
         default: return false;
     }
 }
@@ -42,7 +46,12 @@ bool istGanzzahlFormat(char buchstabe) {
 // Letters of the decimal formats, rewritten with formatFloat.
 bool istDezimalFormat(char buchstabe) {
     switch (buchstabe) {
-        case '%': case 'F': case 'P': case 'R': case 'S': case 'V': return true;
+        case '%':
+        case 'F':
+        case 'P':
+        case 'R':
+        case 'S':
+        case 'V': return true;
         default: return false;
     }
 }
@@ -84,7 +93,8 @@ void normalisiereWert(vemo::data::VEMOSteuerFallBase* fall, FeldIterator* it,
     }
     if (jahr >= 2003 && istZahlFormat(typBuchstabe(meta)) && !meta.getHatFuehrende0()) {
         std::string const ohneNullen = vemo::vemoutil::trimLeadingZero(it->getWert());
-        if (ohneNullen != it->getWert()) fall->setFeldWert(it->getFeldSchluessel(), ohneNullen, true);
+        if (ohneNullen != it->getWert())
+            fall->setFeldWert(it->getFeldSchluessel(), ohneNullen, true);
     }
 }
 
@@ -93,7 +103,8 @@ void normalisiereWert(vemo::data::VEMOSteuerFallBase* fall, FeldIterator* it,
 int formalePlausipruefung(vemo::data::VEMOSteuerFallBase* fall, Unterfallart const& ufa,
                           Veranlagungszeitraum const& vz, SteuerIdSatz*, char const* jahrText,
                           char const*) {
-    if (vemo::logger::Logger* logger = debugLogger()) logger->traceBeginn("formalePlausipruefung(..)");
+    if (vemo::logger::Logger* logger = debugLogger())
+        logger->traceBeginn("formalePlausipruefung(..)");
 
     grossschreibungPersonenkennzahl(fall);
 
@@ -110,7 +121,8 @@ int formalePlausipruefung(vemo::data::VEMOSteuerFallBase* fall, Unterfallart con
             it->aktuell = true;
             if (it->gueltig != 1) break;
             if (vemo::logger::Logger* logger = debugLogger()) {
-                logger->debug("Zeitraum:" + jahrTextKopie + " Feldkennung: " + it->getFeldKennung());
+                logger->debug("Zeitraum:" + jahrTextKopie +
+                              " Feldkennung: " + it->getFeldKennung());
             }
             // One metadata object per value, discarded after the iterator has moved on.
             vemo::data::KennzahlMetaInformation meta;
@@ -119,7 +131,8 @@ int formalePlausipruefung(vemo::data::VEMOSteuerFallBase* fall, Unterfallart con
         }
     }
 
-    if (vemo::logger::Logger* logger = debugLogger()) logger->traceEnde("formalePlausipruefung(..)");
+    if (vemo::logger::Logger* logger = debugLogger())
+        logger->traceEnde("formalePlausipruefung(..)");
     return 0;
 }
 

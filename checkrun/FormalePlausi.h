@@ -11,7 +11,7 @@ namespace pruvo {
 // values by their field format. Never reports; always answers 0. The key record and the
 // header field are not read. Catches nothing.
 int formalePlausipruefung(vemo::data::VEMOSteuerFallBase* fall, Unterfallart const& ufa,
-                          Veranlagungszeitraum const& vz, SteuerIdSatz* satz,
-                          char const* jahrText, char const* kopfText48);
+                          Veranlagungszeitraum const& vz, SteuerIdSatz* satz, char const* jahrText,
+                          char const* kopfText48);
 
 }  // namespace pruvo

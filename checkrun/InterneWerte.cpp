@@ -46,7 +46,7 @@ std::string formatiereSteuernummer(std::string const& text) {
 
 std::string setzeInterneWerte(vemo::data::VEMOSteuerFallBase* fall, SteuerIdSatz* satz,
                               std::string const& jahrText) {
-    std::string const ordnungsText = fall->getOrdnungsText();
+    std::string ordnungsText = fall->getOrdnungsText();
     setzeIntern(satz, jahrText, "0100070", ordnungsText);
 
     // Throws std::bad_cast for a case that is no declaration case.

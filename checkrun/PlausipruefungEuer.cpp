@@ -10,8 +10,8 @@
 #include "checkrun/FormalePlausi.h"
 #include "checkrun/InterneWerte.h"
 #include "checkrun/OrdnungsBegriff.h"
-#include "primitives/SteuerIdSatz.h"
 #include "computations/SummenberechnungEuer.h"
+#include "primitives/SteuerIdSatz.h"
 #include "primitives/Zugriff.h"
 #include "rules/LogischePruefung.h"
 #include "vemo/util.h"
@@ -43,8 +43,7 @@ public:
             // dialog is closed must not replace it.
             try {
                 vemo::vemoutil::closeDialog();
-            } catch (...) {
-            }
+            } catch (...) {}
         } else {
             vemo::vemoutil::closeDialog();
         }
@@ -60,8 +59,11 @@ public:
     // The step of the run in the dialog: a label and a status text at a value of 100.
     void zeige(short wert, char const* label, char const* status) {
         if (!offen) return;
-        vemo::vemoutil::updateDialog("Plausibilit\xe4" "tspr\xfc" "fung", " ", " ", " ", " ", " ",
-                                     " ", " ", label, status, wert, 100);
+        vemo::vemoutil::updateDialog(
+            "Plausibilit\xe4"
+            "tspr\xfc"
+            "fung",
+            " ", " ", " ", " ", " ", " ", " ", label, status, wert, 100);
     }
 
     void schliesse() {
@@ -112,27 +114,41 @@ bool plausipruefungEuer(vemo::data::VEMOSteuerFallBase* fall, Unterfallart const
 
     std::unique_ptr<SteuerIdSatz> const satz = erzeugeSteuerIdSatz(fall);
 
-    dialog.zeige(5, "Status :", "Grundangaben gepr\xfc" "ft. Pr\xfc" "fung auf doppelte Angaben ...");
+    dialog.zeige(5, "Status :",
+                 "Grundangaben gepr\xfc"
+                 "ft. Pr\xfc"
+                 "fung auf doppelte Angaben ...");
     melde("Grundangaben wurden geprueft");
 
-    dialog.zeige(25, "Status:", "Formale Pr\xfc" "fung ...");
+    dialog.zeige(25, "Status:",
+                 "Formale Pr\xfc"
+                 "fung ...");
     melde("Pruefung auf formale Plausibilitaet");
 
     formalePlausipruefung(fall, ufa, vz, satz.get(), jahrPuffer, kopf.kopfText48);
     int bestanden = 1;
     melde("Pruefung auf formale Plausibilitaet: Fehlerfrei beendet.");
 
-    dialog.zeige(55, "Status:", "Logische Pr\xfc" "fung Anlage E\xdc" "R ...");
+    dialog.zeige(55, "Status:",
+                 "Logische Pr\xfc"
+                 "fung Anlage E\xdc"
+                 "R ...");
 
     if (jahr >= 2005 && jahr <= 2009) {
         berechneSummenEuer(dialog.istOffen(), fall, vz);
     }
 
     int fehler = 0;
-    melde("Start Pr\xfc" "fung E\xdc" "R");
+    melde(
+        "Start Pr\xfc"
+        "fung E\xdc"
+        "R");
     logischePruefungEuer(fall, satz.get(), vz, &ergebnis, &fehler);
     if (fehler == 1) bestanden = 0;
-    melde("Ende Pr\xfc" "fung E\xdc" "R");
+    melde(
+        "Ende Pr\xfc"
+        "fung E\xdc"
+        "R");
 
     dialog.zeige(80, "Status", "Setzen interner Daten ...");
     melde("Setzen von internen Werten");
@@ -149,12 +165,20 @@ bool plausipruefungEuer(vemo::data::VEMOSteuerFallBase* fall, Unterfallart const
     }
 
     if (bestanden == 1 && jahr >= 2005) {
-        melde("Start: Steuernummern einf\xfc" "gen E\xdc" "R");
+        melde(
+            "Start: Steuernummern einf\xfc"
+            "gen E\xdc"
+            "R");
         fuegeSteuernummernEin(fall, satz.get(), jahrText);
-        melde("Ende: Steuernummern einf\xfc" "gen E\xdc" "R");
+        melde(
+            "Ende: Steuernummern einf\xfc"
+            "gen E\xdc"
+            "R");
     }
 
-    melde("Plausibilitaetspruefung E\xdc" "R beendet  - Fehler koennen ausgewertet werden");
+    melde(
+        "Plausibilitaetspruefung E\xdc"
+        "R beendet  - Fehler koennen ausgewertet werden");
     dialog.schliesse();
     return ergebnisOk;
 }

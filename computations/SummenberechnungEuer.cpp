@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "primitives/SteuerIdSatz.h"
 #include "computations/columns/Spaltensummen.h"
 #include "computations/fields/Einzelfelder.h"
+#include "primitives/SteuerIdSatz.h"
 #include "vemo/logger.h"
 #include "vemo/util.h"
 
@@ -36,7 +36,12 @@ int berechneSummenEuer(bool, vemo::data::VEMOSteuerFallBase* fall, Veranlagungsz
     vemo::logger::Logger* const logger = getSummenberechnungLogger();
     if (logger != nullptr) {
         logger->meldung("Direda Devoveriravoz", 99,
-                        "Ende: \xfc" "bertr\xe4" "ge und Summen einf\xfc" "gen E\xdc" "R", 99);
+                        "Ende: \xfc"
+                        "bertr\xe4"
+                        "ge und Summen einf\xfc"
+                        "gen E\xdc"
+                        "R",
+                        99);
     }
     return 1;
 }

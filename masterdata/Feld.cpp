@@ -18,8 +18,8 @@ bool FeldJahrKey::operator==(FeldJahrKey const& other) const {
 }
 
 std::ostream& operator<<(std::ostream& os, FeldJahrKey const& key) {
-    os << "FeldJahrKey:={" << "Jahr=" << key.jahr << ", Feldkennung=" << key.feldkennung
-       << ", ";
+    os << "FeldJahrKey:={"
+       << "Jahr=" << key.jahr << ", Feldkennung=" << key.feldkennung << ", ";
     return schreibeHashStand(os, key);
 }
 

@@ -39,7 +39,7 @@ public:
 
     FeldJahrKey getFeldJahrKey() const;
 
-    std::string jahr;         // "2008"
+    std::string jahr;  // "2008"
     std::string feldkennung;  // "6000101"
     std::int32_t vordruckSortId = 0;  // set by whoever builds the field
 };

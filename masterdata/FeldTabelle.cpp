@@ -45,11 +45,11 @@ FeldTabelle::~FeldTabelle() {
 
 FelderByJahrMap const& FeldTabelle::getFelderByJahr() { return felderByJahr; }
 
-std::list<std::pair<std::string, unsigned long> > FeldTabelle::findVordruckSortIdByFeldkennung(
+std::list<std::pair<std::string, unsigned long>> FeldTabelle::findVordruckSortIdByFeldkennung(
     Veranlagungszeitraum const& vz, std::set<std::string> const& feldkennungen) {
     using vemo::logger::Logger;
     trace(&Logger::traceBeginn, "findVordruckSortIdByFeldkennung");
-    std::list<std::pair<std::string, unsigned long> > ergebnis;
+    std::list<std::pair<std::string, unsigned long>> ergebnis;
     FelderByJahrMap::const_iterator jahr = felderByJahr.find(vz.jahr);
     if (jahr != felderByJahr.end()) {
         for (std::string const& kennung : feldkennungen) {
@@ -87,7 +87,7 @@ std::vector<std::string> FeldTabelle::findFelderByJahrAndVordruckIndex(
 
 FeldByKeyMap FeldTabelle::findFelderByFeldkennungen(
     Veranlagungszeitraum const& vz,
-    std::list<std::pair<std::string, unsigned long> > const& feldkennungen) {
+    std::list<std::pair<std::string, unsigned long>> const& feldkennungen) {
     FeldByKeyMap ergebnis(10, FeldJahrKey());
     FelderByJahrMap::const_iterator jahr = felderByJahr.find(vz.jahr);
     if (jahr == felderByJahr.end()) return ergebnis;

@@ -19,13 +19,13 @@ namespace pruvo {
 // Field key -> the field records of that key in one year, in the year's list order. The
 // records are static data; the map does not own them.
 typedef vemo::common::VemoHashmap<std::string, std::list<t_feld const*>,
-                                  vemo::common::hash<std::string>, std::equal_to<std::string> >
+                                  vemo::common::hash<std::string>, std::equal_to<std::string>>
     FeldJahresMap;
 // Year number -> that year's field map.
-typedef vemo::common::VemoHashmap<int, FeldJahresMap, vemo::common::hash<int>, std::equal_to<int> >
+typedef vemo::common::VemoHashmap<int, FeldJahresMap, vemo::common::hash<int>, std::equal_to<int>>
     FelderByJahrMap;
 // The result of findFelderByFeldkennungen.
-typedef vemo::common::VemoHashmap<FeldJahrKey, Feld, FeldJahrKey, std::equal_to<FeldJahrKey> >
+typedef vemo::common::VemoHashmap<FeldJahrKey, Feld, FeldJahrKey, std::equal_to<FeldJahrKey>>
     FeldByKeyMap;
 
 // The one field table of the process is a member of the field-information service. All
@@ -39,17 +39,17 @@ public:
 
     // (key, form sort id) for each record of each given key in the year, grouped by key in
     // the set's order.
-    std::list<std::pair<std::string, unsigned long> > findVordruckSortIdByFeldkennung(
+    std::list<std::pair<std::string, unsigned long>> findVordruckSortIdByFeldkennung(
         Veranlagungszeitraum const& vz, std::set<std::string> const& feldkennungen);
 
     // The keys that the form (by its sort id) holds in the year, in no defined order.
-    std::vector<std::string> findFelderByJahrAndVordruckIndex(Veranlagungszeitraum const& vz,
-                                                              vemo::common::Formular const& formular);
+    std::vector<std::string> findFelderByJahrAndVordruckIndex(
+        Veranlagungszeitraum const& vz, vemo::common::Formular const& formular);
 
     // The fields matching the (key, sort id) pairs in the year.
     FeldByKeyMap findFelderByFeldkennungen(
         Veranlagungszeitraum const& vz,
-        std::list<std::pair<std::string, unsigned long> > const& feldkennungen);
+        std::list<std::pair<std::string, unsigned long>> const& feldkennungen);
 
     // The class-wide index, for reading.
     static FelderByJahrMap const& getFelderByJahr();

@@ -20,7 +20,8 @@ bool FormularKey::operator==(FormularKey const& other) const {
 }
 
 std::ostream& operator<<(std::ostream& os, FormularKey const& key) {
-    os << "FormularKey:={" << "Jahr=" << key.jahr << ", sortId=" << key.sortId << ", ";
+    os << "FormularKey:={"
+       << "Jahr=" << key.jahr << ", sortId=" << key.sortId << ", ";
     return schreibeHashStand(os, key);
 }
 

@@ -117,7 +117,8 @@ bool FormularTabelle::checkByJahrAndUnterfallArt(Veranlagungszeitraum const& vz,
     return false;
 }
 
-Formular FormularTabelle::findByJahrAndSortId(Veranlagungszeitraum const& vz, unsigned long sortId) {
+Formular FormularTabelle::findByJahrAndSortId(Veranlagungszeitraum const& vz,
+                                              unsigned long sortId) {
     using vemo::logger::Logger;
     trace(&Logger::traceBeginn, "findByJahrAndSortId");
     Formular ergebnis;
@@ -138,7 +139,7 @@ std::string FormularTabelle::findVordruckNameByJahrAndSortId(Veranlagungszeitrau
                                                              unsigned long sortId) {
     using vemo::logger::Logger;
     trace(&Logger::traceBeginn, "findVordruckNameByJahrAndSortId");
-    std::string const name = findByJahrAndSortId(vz, sortId).vordruckName;
+    std::string name = findByJahrAndSortId(vz, sortId).vordruckName;
     trace(&Logger::traceEnde, "findVordruckNameByJahrAndSortId");
     return name;
 }

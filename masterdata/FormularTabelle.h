@@ -14,12 +14,12 @@
 
 namespace pruvo {
 
-typedef vemo::common::VemoHashmap<FormularKey, Formular, FormularKey, std::equal_to<FormularKey> >
+typedef vemo::common::VemoHashmap<FormularKey, Formular, FormularKey, std::equal_to<FormularKey>>
     FormularByKeyMap;
 typedef vemo::common::VemoHashmap<int, std::vector<Formular>, vemo::common::hash<int>,
-                                  std::equal_to<int> >
+                                  std::equal_to<int>>
     FormulareByJahrMap;
-typedef vemo::common::VemoHashmap<std::string, Formular, StringKey, std::equal_to<std::string> >
+typedef vemo::common::VemoHashmap<std::string, Formular, StringKey, std::equal_to<std::string>>
     FormularByJahrNameMap;
 
 // Each object reads all form rows itself and owns its copies; objects share nothing. No
@@ -43,7 +43,8 @@ public:
     // The form of the year with the sort id, or a default form whose case type, zusatz1 and
     // zusatz2 are 0.
     Formular findByJahrAndSortId(Veranlagungszeitraum const& vz, unsigned long sortId);
-    std::string findVordruckNameByJahrAndSortId(Veranlagungszeitraum const& vz, unsigned long sortId);
+    std::string findVordruckNameByJahrAndSortId(Veranlagungszeitraum const& vz,
+                                                unsigned long sortId);
 
 private:
     FormularByKeyMap formularByKey;

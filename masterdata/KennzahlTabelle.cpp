@@ -153,7 +153,8 @@ vemo::data::AuswahllistenInformation KennzahlTabelle::erzeugeAuswahllistenInform
     KennzahlDataContainer const& record) {
     vemo::data::AuswahllistenInformation info;
     vemo::data::AuswahlWerte werte;
-    for (int i = 0; i < record.auswahl->anzahl; ++i) werte.insert(std::string(record.auswahl->werte[i]));
+    for (int i = 0; i < record.auswahl->anzahl; ++i)
+        werte.insert(std::string(record.auswahl->werte[i]));
     info.setFeldName(text(record.feldName));
     info.setEnumerationSet(werte);
     return info;
@@ -186,23 +187,15 @@ boost::shared_ptr<vemo::vemobasis::FeldFormat const> KennzahlTabelle::createEruF
                       int2String(static_cast<int>(static_cast<signed char>(letter))));
     FeldFormatDesc const& d = *record->format;
     switch (d.typ) {
-        case 1:
-            return Zeiger(new FeldFormatDatum(text(d.datumFormat), letter));
-        case 2:
-            return Zeiger(new FeldFormatDatumBereich(text(d.datumFormat), letter));
-        case 3:
-            return zahlFormat<FeldFormatZahl>(d, letter);
-        case 4:
-            return zahlFormat<FeldFormatGeldMitCent>(d, letter);
-        case 5:
-            return zahlFormat<FeldFormatGeldOhneCent>(d, letter);
-        case 6:
-            return Zeiger(new FeldFormatJa(text(d.jaText), letter));
-        case 7:
-            return Zeiger(new FeldFormatJaNein(text(d.jaText), text(d.neinText), letter));
+        case 1: return Zeiger(new FeldFormatDatum(text(d.datumFormat), letter));
+        case 2: return Zeiger(new FeldFormatDatumBereich(text(d.datumFormat), letter));
+        case 3: return zahlFormat<FeldFormatZahl>(d, letter);
+        case 4: return zahlFormat<FeldFormatGeldMitCent>(d, letter);
+        case 5: return zahlFormat<FeldFormatGeldOhneCent>(d, letter);
+        case 6: return Zeiger(new FeldFormatJa(text(d.jaText), letter));
+        case 7: return Zeiger(new FeldFormatJaNein(text(d.jaText), text(d.neinText), letter));
         case 8:
-        case 11:
-            return Zeiger(new FeldFormatString(d.laenge, text(d.muster), letter));
+        case 11: return Zeiger(new FeldFormatString(d.laenge, text(d.muster), letter));
         case 9:
             return Zeiger(new FeldFormatVordefiniert(d.laenge, text(d.vordefiniertName), letter));
         case 10: {
@@ -213,9 +206,9 @@ boost::shared_ptr<vemo::vemobasis::FeldFormat const> KennzahlTabelle::createEruF
         }
         default:
             if (logger != nullptr)
-                logger->meldung(std::string("createEruFeldFormatFromStruct"), 99,
-                                "falscher Feldtypenname in KennzahlDataContainer: " + int2String(d.typ),
-                                99);
+                logger->meldung(
+                    std::string("createEruFeldFormatFromStruct"), 99,
+                    "falscher Feldtypenname in KennzahlDataContainer: " + int2String(d.typ), 99);
             return Zeiger();
     }
 }

@@ -43,7 +43,7 @@ struct t_feld_jahr {
     char jahrText[8];
     std::int32_t jahr;
     std::int32_t anzahlVordrucke;  // 2
-    std::int32_t startIndex;       // the fields of all years before this one
+    std::int32_t startIndex;  // the fields of all years before this one
     std::int32_t anzahlFelder;
     t_feld const* const* felder;
     t_feld_vordruck vordrucke[2];  // "ESt1A", then "EUER"
@@ -102,12 +102,12 @@ struct KennzahlDataContainer {
     char sachbereich[4];
     char untersachbereich[7];
     char kennzahl[4];
-    char typ;                    // format-type letter, such as '%' or 'P'
+    char typ;  // format-type letter, such as '%' or 'P'
     std::int32_t hatFuehrende0;  // only 1 counts as set
     char sonderDruck[11];
     char maxLaenge[5];
-    char eingefKZ;               // ' ', 'J', 'P', 'E' or 'S'
-    char maxMZI[7];              // "99" for a multi-row table field, else "1"
+    char eingefKZ;  // ' ', 'J', 'P', 'E' or 'S'
+    char maxMZI[7];  // "99" for a multi-row table field, else "1"
     std::uint32_t maxLfdNr;
     FeldFormatDesc const* format;
     t_auswahlliste const* auswahl;

@@ -28,8 +28,9 @@ int const LETZTES_JAHR = 2010;
 // Entry and exit trace of an export, written only while the host logs debug output.
 class ExportTrace {
 public:
-    explicit ExportTrace(char const* name)
-        : name(name), logger(vemo::logger::Logger::getInstance("vemo.check.pruvo.PruvoPlugin")) {
+    explicit ExportTrace(char const* operation)
+        : name(operation),
+          logger(vemo::logger::Logger::getInstance("vemo.check.pruvo.PruvoPlugin")) {
         if (logger != nullptr && logger->isDebugAktiv()) logger->traceBeginn(name);
     }
     void ende() {

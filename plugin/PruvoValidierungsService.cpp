@@ -14,7 +14,8 @@ PruvoValidierungsService::PruvoValidierungsService()
 PruvoValidierungsService::~PruvoValidierungsService() {}
 
 PruvoValidierungsService* PruvoValidierungsService::getInstance() {
-    static bool const ausgangRegistriert = (std::atexit(&PruvoValidierungsService::destroyInstance), true);
+    static bool const ausgangRegistriert =
+        (std::atexit(&PruvoValidierungsService::destroyInstance), true);
     (void)ausgangRegistriert;
     if (instanz == nullptr) {
         // Deleted by destroyInstance at process exit.

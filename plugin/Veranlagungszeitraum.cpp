@@ -38,8 +38,7 @@ Veranlagungszeitraum::Veranlagungszeitraum(int zahl, char const* format)
       text(vemo::vemoutil::int2String(zahl)),
       ungueltig(0) {
     char const* const f = format != nullptr ? format : "";
-    std::string const wert =
-        vemo::vemoutil::formatNumeric(text, static_cast<int>(std::strlen(f)));
+    std::string const wert = vemo::vemoutil::formatNumeric(text, static_cast<int>(std::strlen(f)));
     try {
         parseZeitraum(wert, f);
     } catch (vemo::exception::InvalidFormatException const&) {
@@ -75,7 +74,10 @@ void Veranlagungszeitraum::parseZeitraum(std::string const& wert, char const* fo
     std::string const fmt = format != nullptr ? format : "";
 
     if (wert.size() != fmt.size()) {
-        throw InvalidFormatException(FEHLER_ZEITRAUMFORMAT, "Ung\xfc" "ltige String L\xe4" "nge");
+        throw InvalidFormatException(FEHLER_ZEITRAUMFORMAT,
+                                     "Ung\xfc"
+                                     "ltige String L\xe4"
+                                     "nge");
     }
 
     for (std::size_t i = 0; i < fmt.size(); ++i) {
@@ -95,20 +97,15 @@ void Veranlagungszeitraum::parseZeitraum(std::string const& wert, char const* fo
         }
         int const d = c - '0';
         switch (f) {
-            case 'Y':
-                jahr = weitereZiffer(jahr, d);
-                break;
+            case 'Y': jahr = weitereZiffer(jahr, d); break;
             case 'M':
-            case 'Z':
-                zeitraum = weitereZiffer(zeitraum, d);
-                break;
-            case 'T':
-                tag = weitereZiffer(tag, d);
-                break;
+            case 'Z': zeitraum = weitereZiffer(zeitraum, d); break;
+            case 'T': tag = weitereZiffer(tag, d); break;
             default:
                 throw InvalidFormatException(FEHLER_ZEITRAUMFORMAT,
-                                             "Ung\xfc" "ltige Formatangabe: " + fmt + " Zeichen " +
-                                                 std::string(1, f) +
+                                             "Ung\xfc"
+                                             "ltige Formatangabe: " +
+                                                 fmt + " Zeichen " + std::string(1, f) +
                                                  " nicht erlaubt in Formatangabe!");
         }
     }

@@ -149,8 +149,8 @@ VemoSafeInt::~VemoSafeInt() {}
 namespace vemo {
 namespace exception {
 
-InvalidFormatException::InvalidFormatException(vemo_fehlercode code, std::string const& text)
-    : VemoException(code, text) {}
+InvalidFormatException::InvalidFormatException(vemo_fehlercode code, std::string const& meldung)
+    : VemoException(code, meldung) {}
 
 InvalidFormatException::~InvalidFormatException() throw() {}
 

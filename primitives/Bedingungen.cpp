@@ -17,8 +17,7 @@ namespace pruvo {
 namespace {
 
 // Presence as the expected status counts it: 1 with an entry, 0 without.
-inline int status(std::string const& feld, std::string const& zeile,
-                  std::string const& vordruck) {
+inline int status(std::string const& feld, std::string const& zeile, std::string const& vordruck) {
     return isWertVorhanden(feld, zeile, vordruck) ? 1 : 0;
 }
 
@@ -52,8 +51,8 @@ long long getWertInt64(SteuerIdSatz*, std::string const&, std::string const& fel
     return string2Int64(text);
 }
 
-int getWertInt(SteuerIdSatz*, std::string const&, std::string const& feld,
-               std::string const& zeile, std::string const& vordruck) {
+int getWertInt(SteuerIdSatz*, std::string const&, std::string const& feld, std::string const& zeile,
+               std::string const& vordruck) {
     std::string const& text = getWertRef(feld, zeile, vordruck);
     if (text.empty()) return 0;
     return string2Int(text);
@@ -118,10 +117,10 @@ bool listeVorhanden(FeldListe const& liste, int modus, int erwartet, SteuerIdSat
     return false;
 }
 
-bool verknuepfeListen(FeldListe const& liste1, std::string const& zeile1, int modus1,
-                      int status1, int verknuepfung, FeldListe const& liste2,
-                      std::string const& zeile2, int modus2, int status2, SteuerIdSatz* satz,
-                      std::string const& jahr, std::string const& vordruck) {
+bool verknuepfeListen(FeldListe const& liste1, std::string const& zeile1, int modus1, int status1,
+                      int verknuepfung, FeldListe const& liste2, std::string const& zeile2,
+                      int modus2, int status2, SteuerIdSatz* satz, std::string const& jahr,
+                      std::string const& vordruck) {
     bool const erste = listeVorhanden(liste1, modus1, status1, satz, jahr, zeile1, vordruck);
     bool const zweite = listeVorhanden(liste2, modus2, status2, satz, jahr, zeile2, vordruck);
     if (verknuepfung == 1) return erste && zweite;
@@ -167,8 +166,7 @@ struct SummenStand {
 
 SummenStand summenStand(FeldListe const& summen, std::string const& zeileSummen,
                         FeldListe const& summanden, std::string const& zeileSummanden,
-                        SteuerIdSatz* satz, std::string const& jahr,
-                        std::string const& vordruck) {
+                        SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck) {
     bool const summe = alleVorhanden(summen, satz, jahr, zeileSummen, vordruck, 1);
     bool const summand = einerVorhanden(summanden, satz, jahr, zeileSummanden, vordruck, 1);
     return {summe, summand};
@@ -199,22 +197,21 @@ bool zielLeerQuelleVorhanden(std::string const& ziel, std::string const& zeileZi
                              std::string const& vordruck) {
     FeldListe const ziele{ziel};
     FeldListe const quellen{quelle};
-    return zieleLeerQuelleVorhanden(ziele, zeileZiel, quellen, zeileQuelle, satz, jahr,
-                                    vordruck);
+    return zieleLeerQuelleVorhanden(ziele, zeileZiel, quellen, zeileQuelle, satz, jahr, vordruck);
 }
 
 // --- rows and tables -------------------------------------------------------------------
 
-bool einerVorhandenInZeilen(SteuerIdSatz*, std::string const&, std::string const& feld,
-                            int von, int bis, std::string const& vordruck) {
+bool einerVorhandenInZeilen(SteuerIdSatz*, std::string const&, std::string const& feld, int von,
+                            int bis, std::string const& vordruck) {
     for (int zeile = von; zeile <= bis; ++zeile) {
         if (isWertVorhanden(feld, zeilenTextAusZahl(zeile), vordruck)) return true;
     }
     return false;
 }
 
-bool alleVorhandenInZeilen(SteuerIdSatz*, std::string const&, std::string const& feld,
-                           int von, int bis, std::string const& vordruck) {
+bool alleVorhandenInZeilen(SteuerIdSatz*, std::string const&, std::string const& feld, int von,
+                           int bis, std::string const& vordruck) {
     for (int zeile = von; zeile <= bis; ++zeile) {
         if (!isWertVorhanden(feld, zeilenTextAusZahl(zeile), vordruck)) return false;
     }
@@ -239,31 +236,27 @@ bool einerVorhandenInTabelle(FeldZeilenMap const& felder, SteuerIdSatz* satz,
 // --- presence rules that report --------------------------------------------------------
 
 bool pruefeNichtVorhanden(std::string const& feld, SteuerIdSatz* satz, std::string const& jahr,
-                          std::string const& zeile, std::string const& vordruck,
-                          long ergebnisId) {
+                          std::string const& zeile, std::string const& vordruck, long ergebnisId) {
     if (!isWertVorhanden(feld, zeile, vordruck)) return false;
     meldeFehler(satz, jahr, feld, zeile, vordruck, ergebnisId, 0);
     return true;
 }
 
-bool pruefeFeldOhnePartner(std::string const& feld, std::string const& partner,
-                           SteuerIdSatz* satz, std::string const& jahr,
-                           std::string const& zeile, std::string const& vordruck,
-                           long ergebnisId) {
+bool pruefeFeldOhnePartner(std::string const& feld, std::string const& partner, SteuerIdSatz* satz,
+                           std::string const& jahr, std::string const& zeile,
+                           std::string const& vordruck, long ergebnisId) {
     if (!isWertVorhanden(feld, zeile, vordruck) || isWertVorhanden(partner, zeile, vordruck))
         return false;
     meldeFehler(satz, jahr, feld, zeile, vordruck, ergebnisId, 0);
     return true;
 }
 
-bool pruefeFelderOhnePartner(FeldListe const& liste, FeldListe const& partner,
-                             SteuerIdSatz* satz, std::string const& jahr,
-                             std::string const& zeile, std::string const& vordruck,
-                             long ergebnisId) {
+bool pruefeFelderOhnePartner(FeldListe const& liste, FeldListe const& partner, SteuerIdSatz* satz,
+                             std::string const& jahr, std::string const& zeile,
+                             std::string const& vordruck, long ergebnisId) {
     // Without a first key there is nothing to name; an empty list never reports.
     if (liste.empty()) return false;
-    if (!alleVorhandenKeinerVorhanden(liste, partner, satz, jahr, zeile, vordruck))
-        return false;
+    if (!alleVorhandenKeinerVorhanden(liste, partner, satz, jahr, zeile, vordruck)) return false;
     meldeFehler(satz, jahr, liste.front(), zeile, vordruck, ergebnisId, 0);
     return true;
 }
@@ -284,8 +277,8 @@ bool pruefeFeldOhneZweiPartnerC(char const* feld, char const* partner1, char con
                                 char const* vordruck, long ergebnisId) {
     // A null pointer reads as the empty text.
     auto text = [](char const* c) { return std::string(c != nullptr ? c : ""); };
-    return pruefeFeldOhneZweiPartner(text(feld), text(partner1), text(partner2), satz,
-                                     text(jahr), text(zeile), text(vordruck), ergebnisId);
+    return pruefeFeldOhneZweiPartner(text(feld), text(partner1), text(partner2), satz, text(jahr),
+                                     text(zeile), text(vordruck), ergebnisId);
 }
 
 bool pruefeAusschluss(std::string const& feld1, std::string const& feld2, SteuerIdSatz* satz,

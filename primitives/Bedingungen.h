@@ -63,15 +63,14 @@ bool alleVorhanden(FeldListe const& liste, SteuerIdSatz* satz, std::string const
 
 // Mode 1: alleVorhanden; mode 2: einerVorhanden; any other mode: false (nothing asked).
 bool listeVorhanden(FeldListe const& liste, int modus, int status, SteuerIdSatz* satz,
-                    std::string const& jahr, std::string const& zeile,
-                    std::string const& vordruck);
+                    std::string const& jahr, std::string const& zeile, std::string const& vordruck);
 
 // Both lists as listeVorhanden (both asked, the first first); joining 1: both, 2: either,
 // any other: false.
-bool verknuepfeListen(FeldListe const& liste1, std::string const& zeile1, int modus1,
-                      int status1, int verknuepfung, FeldListe const& liste2,
-                      std::string const& zeile2, int modus2, int status2, SteuerIdSatz* satz,
-                      std::string const& jahr, std::string const& vordruck);
+bool verknuepfeListen(FeldListe const& liste1, std::string const& zeile1, int modus1, int status1,
+                      int verknuepfung, FeldListe const& liste2, std::string const& zeile2,
+                      int modus2, int status2, SteuerIdSatz* satz, std::string const& jahr,
+                      std::string const& vordruck);
 
 // Every key of the first list has an entry and none of the second (both asked).
 bool alleVorhandenKeinerVorhanden(FeldListe const& liste1, FeldListe const& liste2,
@@ -111,14 +110,12 @@ bool zielLeerQuelleVorhanden(std::string const& ziel, std::string const& zeileZi
 // --- rows and tables -------------------------------------------------------------------
 
 // True at the first row von..bis (ascending) with an entry; false for an empty range.
-bool einerVorhandenInZeilen(SteuerIdSatz* satz, std::string const& jahr,
-                            std::string const& feld, int von, int bis,
-                            std::string const& vordruck);
+bool einerVorhandenInZeilen(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
+                            int von, int bis, std::string const& vordruck);
 
 // False at the first row von..bis without entry; true for an empty range.
-bool alleVorhandenInZeilen(SteuerIdSatz* satz, std::string const& jahr,
-                           std::string const& feld, int von, int bis,
-                           std::string const& vordruck);
+bool alleVorhandenInZeilen(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
+                           int von, int bis, std::string const& vordruck);
 
 // No field of the map has an entry in any of its rows 1..count.
 bool keinerVorhandenInTabelle(FeldZeilenMap const& felder, SteuerIdSatz* satz,
@@ -147,21 +144,18 @@ void fuelleListe(FeldListe& liste, int n, Texte const&... texte) {
 
 // The field has an entry.
 bool pruefeNichtVorhanden(std::string const& feld, SteuerIdSatz* satz, std::string const& jahr,
-                          std::string const& zeile, std::string const& vordruck,
-                          long ergebnisId);
+                          std::string const& zeile, std::string const& vordruck, long ergebnisId);
 
 // The field has an entry and the partner none; reports the field.
-bool pruefeFeldOhnePartner(std::string const& feld, std::string const& partner,
-                           SteuerIdSatz* satz, std::string const& jahr,
-                           std::string const& zeile, std::string const& vordruck,
-                           long ergebnisId);
+bool pruefeFeldOhnePartner(std::string const& feld, std::string const& partner, SteuerIdSatz* satz,
+                           std::string const& jahr, std::string const& zeile,
+                           std::string const& vordruck, long ergebnisId);
 
 // Every key of the list has an entry and no partner has one; reports the first key. An
 // empty list reports nothing.
-bool pruefeFelderOhnePartner(FeldListe const& liste, FeldListe const& partner,
-                             SteuerIdSatz* satz, std::string const& jahr,
-                             std::string const& zeile, std::string const& vordruck,
-                             long ergebnisId);
+bool pruefeFelderOhnePartner(FeldListe const& liste, FeldListe const& partner, SteuerIdSatz* satz,
+                             std::string const& jahr, std::string const& zeile,
+                             std::string const& vordruck, long ergebnisId);
 
 // The field has an entry and neither partner has one; reports the field.
 bool pruefeFeldOhneZweiPartner(std::string const& feld, std::string const& partner1,

@@ -10,8 +10,8 @@
 // (rules/general/Terme.h), which name each such call.
 #pragma once
 
-#include "primitives/Zugriff.h"
 #include "primitives/Bedingungen.h"
 #include "primitives/Summen.h"
 #include "primitives/SummenChecks.h"
 #include "primitives/WeitereOperationen.h"
+#include "primitives/Zugriff.h"

@@ -28,7 +28,7 @@ std::unique_ptr<SteuerIdSatz> erzeugeSteuerIdSatz(vemo::data::VEMOSteuerFallBase
 }
 
 std::unique_ptr<SteuerIdSatz> erzeugeSteuerIdSatzAusNummer(std::string const& steuerNummer,
-                                                            SteuerIdSatz const& alt) {
+                                                           SteuerIdSatz const& alt) {
     std::unique_ptr<SteuerIdSatz> satz = std::make_unique<SteuerIdSatz>();
     satz->kennzeichen = 'O';
     kopiere(satz->steuerNummer, steuerNummer);

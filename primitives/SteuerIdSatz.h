@@ -6,13 +6,17 @@
 #include <memory>
 #include <string>
 
-namespace vemo { namespace data { class VEMOSteuerFallBase; } }
+namespace vemo {
+namespace data {
+class VEMOSteuerFallBase;
+}
+}  // namespace vemo
 
 struct SteuerIdSatz {
     char steuerNummer[14];  // offset 0: tax number and NUL (room for 13 characters)
-    char id2[12];           // offset 14: second identification text and NUL
-    char id3[12];           // offset 26: third identification text and NUL
-    char kennzeichen;       // offset 38: "O" when built from a number
+    char id2[12];  // offset 14: second identification text and NUL
+    char id3[12];  // offset 26: third identification text and NUL
+    char kennzeichen;  // offset 38: "O" when built from a number
 };
 static_assert(sizeof(SteuerIdSatz) == 39, "the case key record has 39 bytes");
 
@@ -26,6 +30,6 @@ std::unique_ptr<SteuerIdSatz> erzeugeSteuerIdSatz(vemo::data::VEMOSteuerFallBase
 // A new key record with the given tax number, the second and third texts of `satz` and
 // the mark "O". The caller owns the record.
 std::unique_ptr<SteuerIdSatz> erzeugeSteuerIdSatzAusNummer(std::string const& steuerNummer,
-                                                            SteuerIdSatz const& satz);
+                                                           SteuerIdSatz const& satz);
 
 }  // namespace pruvo

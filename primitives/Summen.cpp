@@ -47,8 +47,8 @@ inline long long int64AusEintrag(std::string const& feld, std::string const& zei
 
 // getWertDouble or getWertInt64: the typed read the sums of that type add with.
 template <class T>
-using WertLeser = T (*)(SteuerIdSatz*, std::string const&, std::string const&,
-                        std::string const&, std::string const&);
+using WertLeser = T (*)(SteuerIdSatz*, std::string const&, std::string const&, std::string const&,
+                        std::string const&);
 
 // The value of a key at one row of the form, read with `lies`.
 template <class T>
@@ -84,9 +84,8 @@ T differenzUeber(FeldListe const& liste, Wert wert) {
 // factors. Each source is read before its factor.
 template <class T, class Faktoren, class FaktorWert>
 T gewichtetUeber(FeldListe const& quellen, WertLeser<T> lies, SteuerIdSatz* satz,
-                 std::string const& jahr, std::string const& zeile,
-                 std::string const& vordruck, Faktoren const& faktoren,
-                 FaktorWert faktorWert) {
+                 std::string const& jahr, std::string const& zeile, std::string const& vordruck,
+                 Faktoren const& faktoren, FaktorWert faktorWert) {
     auto faktor = faktoren.begin();
     return summeUeber<T>(quellen, [&](std::string const& feld) -> T {
         T const wert = lies(satz, jahr, feld, zeile, vordruck);
@@ -114,8 +113,7 @@ template <class T, class Rechnung>
 T wennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele, FeldListe const& quellen,
                 std::string const& zeileQuellen, SteuerIdSatz* satz, std::string const& jahr,
                 std::string const& vordruck, Rechnung rechne) {
-    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr,
-                                  vordruck))
+    if (!zieleLeerQuelleVorhanden(ziele, zeileZiele, quellen, zeileQuellen, satz, jahr, vordruck))
         return 0;
     return rechne();
 }
@@ -129,9 +127,8 @@ double summeWennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele,
                           SteuerIdSatz* satz, std::string const& jahr,
                           std::string const& vordruck) {
     return wennZieleLeer<double>(
-        ziele, zeileZiele, quellen, zeileQuellen, satz, jahr, vordruck, [&] {
-            return summe(quellen, zeileQuellen, satz, jahr, vordruck);
-        });
+        ziele, zeileZiele, quellen, zeileQuellen, satz, jahr, vordruck,
+        [&] { return summe(quellen, zeileQuellen, satz, jahr, vordruck); });
 }
 
 double summeWennSummeVorhanden(FeldListe const& summen, std::string const& zeileSummen,
@@ -173,9 +170,9 @@ long long summeWennZieleLeerInt64(FeldListe const& ziele, std::string const& zei
 }
 
 long long differenzWennZieleLeerInt64(FeldListe const& ziele, std::string const& zeileZiele,
-                                      FeldListe const& quellen,
-                                      std::string const& zeileQuellen, SteuerIdSatz* satz,
-                                      std::string const& jahr, std::string const& vordruck) {
+                                      FeldListe const& quellen, std::string const& zeileQuellen,
+                                      SteuerIdSatz* satz, std::string const& jahr,
+                                      std::string const& vordruck) {
     return wennZieleLeer<long long>(
         ziele, zeileZiele, quellen, zeileQuellen, satz, jahr, vordruck, [&] {
             return differenzUeber<long long>(
@@ -221,13 +218,11 @@ double gewichteteSummeWennZieleLeer(FeldListe const& ziele, std::string const& z
         });
 }
 
-long long gewichteteSummeWennZieleLeerInt64(FeldListe const& ziele,
-                                            std::string const& zeileZiele,
+long long gewichteteSummeWennZieleLeerInt64(FeldListe const& ziele, std::string const& zeileZiele,
                                             FeldListe const& quellen,
                                             std::string const& zeileQuellen,
                                             std::list<int> const& faktoren, SteuerIdSatz* satz,
-                                            std::string const& jahr,
-                                            std::string const& vordruck) {
+                                            std::string const& jahr, std::string const& vordruck) {
     return wennZieleLeer<long long>(
         ziele, zeileZiele, quellen, zeileQuellen, satz, jahr, vordruck, [&] {
             return gewichtetUeber<long long>(quellen, getWertInt64, satz, jahr, zeileQuellen,
@@ -269,18 +264,17 @@ double summeListe(FeldListe const& liste, SteuerIdSatz* satz, std::string const&
 long long summeInt64(FeldListe const& liste, SteuerIdSatz*, std::string const&,
                      std::string const& zeile, std::string const& vordruck) {
     return summeUeber<long long>(liste, [&](std::string const& feld) -> long long {
-        return isWertVorhanden(feld, zeile, vordruck) ? int64AusEintrag(feld, zeile, vordruck)
-                                                      : 0;
+        return isWertVorhanden(feld, zeile, vordruck) ? int64AusEintrag(feld, zeile, vordruck) : 0;
     });
 }
 
-double spaltensumme(SteuerIdSatz*, std::string const& feld, std::string const&, int von,
-                    int bis, std::string const& vordruck) {
+double spaltensumme(SteuerIdSatz*, std::string const& feld, std::string const&, int von, int bis,
+                    std::string const& vordruck) {
     return spaltensummeMit<double>(doubleAusEintrag, feld, von, bis, vordruck);
 }
 
-long long spaltensummeInt64(SteuerIdSatz*, std::string const& feld, std::string const&,
-                            int von, int bis, std::string const& vordruck) {
+long long spaltensummeInt64(SteuerIdSatz*, std::string const& feld, std::string const&, int von,
+                            int bis, std::string const& vordruck) {
     return spaltensummeMit<long long>(int64AusEintrag, feld, von, bis, vordruck);
 }
 
@@ -294,8 +288,8 @@ double getWertDoubleNr(SteuerIdSatz* satz, std::string const& jahr, std::string 
 }
 
 bool pruefeSpaltensumme(SteuerFallFeldWerte* fall, SteuerIdSatz*, std::string const&,
-                        std::string const& summeFeld, std::string const& summandFeld,
-                        long vordruck, int n) {
+                        std::string const& summeFeld, std::string const& summandFeld, long vordruck,
+                        int n) {
     if (n == 0) return true;
     if (!fall->hatFeldWert(summeFeld, vordruck, 1)) return true;
     // Amounts are compared exactly, so they are added as exact decimals.
@@ -359,10 +353,10 @@ namespace {
 // (quelle - abzug1 [- abzug2]) * faktorFeld * faktor into the target, if the target is empty
 // and the source has an entry. The values are read in the order source, deductions, factor
 // key. Only a positive share is transferred; 0, a negative or not-a-number writes nothing.
-void uebertrageAnteil(std::string const& ziel, std::string const& quelle,
-                      std::string const& abzug1, std::string const* abzug2,
-                      std::string const& faktorFeld, double faktor, std::string const& zeile,
-                      SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck) {
+void uebertrageAnteil(std::string const& ziel, std::string const& quelle, std::string const& abzug1,
+                      std::string const* abzug2, std::string const& faktorFeld, double faktor,
+                      std::string const& zeile, SteuerIdSatz* satz, std::string const& jahr,
+                      std::string const& vordruck) {
     if (!zielLeerQuelleVorhanden(ziel, zeile, quelle, zeile, satz, jahr, vordruck)) return;
     double x = getWertDouble(satz, jahr, quelle, zeile, vordruck);
     x = x - getWertDouble(satz, jahr, abzug1, zeile, vordruck);
@@ -373,19 +367,17 @@ void uebertrageAnteil(std::string const& ziel, std::string const& quelle,
 }
 }  // namespace
 
-void berechneAnteil(std::string const& ziel, std::string const& quelle,
-                    std::string const& abzug, std::string const& faktorFeld, double faktor,
-                    std::string const& zeile, SteuerIdSatz* satz, std::string const& jahr,
-                    std::string const& vordruck) {
-    uebertrageAnteil(ziel, quelle, abzug, nullptr, faktorFeld, faktor, zeile, satz, jahr,
-                     vordruck);
+void berechneAnteil(std::string const& ziel, std::string const& quelle, std::string const& abzug,
+                    std::string const& faktorFeld, double faktor, std::string const& zeile,
+                    SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck) {
+    uebertrageAnteil(ziel, quelle, abzug, nullptr, faktorFeld, faktor, zeile, satz, jahr, vordruck);
 }
 
 void berechneAnteilZweiAbzuege(std::string const& ziel, std::string const& quelle,
                                std::string const& abzug1, std::string const& faktorFeld,
-                               std::string const& abzug2, double faktor,
-                               std::string const& zeile, SteuerIdSatz* satz,
-                               std::string const& jahr, std::string const& vordruck) {
+                               std::string const& abzug2, double faktor, std::string const& zeile,
+                               SteuerIdSatz* satz, std::string const& jahr,
+                               std::string const& vordruck) {
     uebertrageAnteil(ziel, quelle, abzug1, &abzug2, faktorFeld, faktor, zeile, satz, jahr,
                      vordruck);
 }

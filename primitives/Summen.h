@@ -18,8 +18,7 @@ namespace pruvo {
 
 double summeWennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele,
                           FeldListe const& quellen, std::string const& zeileQuellen,
-                          SteuerIdSatz* satz, std::string const& jahr,
-                          std::string const& vordruck);
+                          SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck);
 
 double summeWennSummeVorhanden(FeldListe const& summen, std::string const& zeileSummen,
                                FeldListe const& summanden, std::string const& zeileSummanden,
@@ -41,9 +40,9 @@ long long summeWennZieleLeerInt64(FeldListe const& ziele, std::string const& zei
                                   std::string const& vordruck);
 
 long long differenzWennZieleLeerInt64(FeldListe const& ziele, std::string const& zeileZiele,
-                                      FeldListe const& quellen,
-                                      std::string const& zeileQuellen, SteuerIdSatz* satz,
-                                      std::string const& jahr, std::string const& vordruck);
+                                      FeldListe const& quellen, std::string const& zeileQuellen,
+                                      SteuerIdSatz* satz, std::string const& jahr,
+                                      std::string const& vordruck);
 
 // Sum over the sources of value(factor key) * value(source), both at the source row.
 double summeMalFeldWennZieleLeer(FeldListe const& ziele, std::string const& zeileZiele,
@@ -63,13 +62,11 @@ double gewichteteSummeWennZieleLeer(FeldListe const& ziele, std::string const& z
                                     std::list<double> const& faktoren, SteuerIdSatz* satz,
                                     std::string const& jahr, std::string const& vordruck);
 
-long long gewichteteSummeWennZieleLeerInt64(FeldListe const& ziele,
-                                            std::string const& zeileZiele,
+long long gewichteteSummeWennZieleLeerInt64(FeldListe const& ziele, std::string const& zeileZiele,
                                             FeldListe const& quellen,
                                             std::string const& zeileQuellen,
                                             std::list<int> const& faktoren, SteuerIdSatz* satz,
-                                            std::string const& jahr,
-                                            std::string const& vordruck);
+                                            std::string const& jahr, std::string const& vordruck);
 
 // Sum of value(i-th source) * value(i-th factor key at the factor row); factor 1 beyond
 // the factor keys.
@@ -82,10 +79,9 @@ long long gewichteteFeldSummeWennZieleLeerInt64(
 // One row text for targets, sources and factor keys; factor 1 beyond the factor keys.
 // The first parameter is not read.
 double gewichteteFeldSummeWennZieleLeer(int unbenutzt, FeldListe const& ziele,
-                                        FeldListe const& quellen,
-                                        FeldListe const& faktorFelder, std::string const& zeile,
-                                        SteuerIdSatz* satz, std::string const& jahr,
-                                        std::string const& vordruck);
+                                        FeldListe const& quellen, FeldListe const& faktorFelder,
+                                        std::string const& zeile, SteuerIdSatz* satz,
+                                        std::string const& jahr, std::string const& vordruck);
 
 // As summe, with the row text in its usual place.
 double summeListe(FeldListe const& liste, SteuerIdSatz* satz, std::string const& jahr,
@@ -96,11 +92,10 @@ long long summeInt64(FeldListe const& liste, SteuerIdSatz* satz, std::string con
                      std::string const& zeile, std::string const& vordruck);
 
 // Sum of the field's values over the rows von..bis that have an entry.
-double spaltensumme(SteuerIdSatz* satz, std::string const& feld, std::string const& jahr,
-                    int von, int bis, std::string const& vordruck);
-long long spaltensummeInt64(SteuerIdSatz* satz, std::string const& feld,
-                            std::string const& jahr, int von, int bis,
-                            std::string const& vordruck);
+double spaltensumme(SteuerIdSatz* satz, std::string const& feld, std::string const& jahr, int von,
+                    int bis, std::string const& vordruck);
+long long spaltensummeInt64(SteuerIdSatz* satz, std::string const& feld, std::string const& jahr,
+                            int von, int bis, std::string const& vordruck);
 
 // getWertDouble addressed by numbers.
 double getWertDoubleNr(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
@@ -111,8 +106,8 @@ double getWertDoubleNr(SteuerIdSatz* satz, std::string const& jahr, std::string 
 // exactly. Everything is asked of the given tax case. The two middle parameters are not
 // read.
 bool pruefeSpaltensumme(SteuerFallFeldWerte* fall, SteuerIdSatz* satz, std::string const& jahr,
-                        std::string const& summeFeld, std::string const& summandFeld,
-                        long vordruck, int n);
+                        std::string const& summeFeld, std::string const& summandFeld, long vordruck,
+                        int n);
 
 // --- tolerance comparisons (a under test, b the reference; both bounds strict) ---------
 
@@ -139,16 +134,15 @@ bool isGleichMax2Int64(long long a, long long b);
 // When the target is empty and the source has an entry at the row:
 // x = (source - deduction) * value(factor key) * factor; a positive x is written into the
 // target with two decimals.
-void berechneAnteil(std::string const& ziel, std::string const& quelle,
-                    std::string const& abzug, std::string const& faktorFeld, double faktor,
-                    std::string const& zeile, SteuerIdSatz* satz, std::string const& jahr,
-                    std::string const& vordruck);
+void berechneAnteil(std::string const& ziel, std::string const& quelle, std::string const& abzug,
+                    std::string const& faktorFeld, double faktor, std::string const& zeile,
+                    SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck);
 
 // The same with x = (source - deduction1 - deduction2) * value(factor key) * factor.
 void berechneAnteilZweiAbzuege(std::string const& ziel, std::string const& quelle,
                                std::string const& abzug1, std::string const& faktorFeld,
-                               std::string const& abzug2, double faktor,
-                               std::string const& zeile, SteuerIdSatz* satz,
-                               std::string const& jahr, std::string const& vordruck);
+                               std::string const& abzug2, double faktor, std::string const& zeile,
+                               SteuerIdSatz* satz, std::string const& jahr,
+                               std::string const& vordruck);
 
 }  // namespace pruvo

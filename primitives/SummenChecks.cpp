@@ -54,8 +54,7 @@ bool addiereZeile(double& stand, FeldListe const& summen, FeldListe const& seite
     }
     if (!summeUndSummandVorhanden(summen, ersteZeile, seite, zeile, satz, jahr, vordruck))
         return false;
-    stand = stand + summeWennSummeVorhanden(summen, ersteZeile, seite, zeile, satz, jahr,
-                                            vordruck);
+    stand = stand + summeWennSummeVorhanden(summen, ersteZeile, seite, zeile, satz, jahr, vordruck);
     return true;
 }
 
@@ -95,27 +94,24 @@ void checkSumme(FeldListe const& summanden, std::string const& summeFeld, Steuer
                 neueErgebnisId, alleZeilen, false, false);
 }
 
-void checkSummeMitAbzug(FeldListe const& plus, FeldListe const& minus,
-                        std::string const& summeFeld, SteuerIdSatz* satz,
-                        std::string const& jahr, std::string const& vordruck, int* fehler,
-                        long alteErgebnisId, long neueErgebnisId, bool alleZeilen) {
+void checkSummeMitAbzug(FeldListe const& plus, FeldListe const& minus, std::string const& summeFeld,
+                        SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck,
+                        int* fehler, long alteErgebnisId, long neueErgebnisId, bool alleZeilen) {
     pruefeSumme(plus, &minus, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
                 neueErgebnisId, alleZeilen, false, false);
 }
 
 void checkSummeEinzelfeld(FeldListe const& summanden, std::string const& summeFeld,
-                          SteuerIdSatz* satz, std::string const& jahr,
-                          std::string const& vordruck, int* fehler, long alteErgebnisId,
-                          long neueErgebnisId, bool alleZeilen) {
+                          SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck,
+                          int* fehler, long alteErgebnisId, long neueErgebnisId, bool alleZeilen) {
     pruefeSumme(summanden, nullptr, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
                 neueErgebnisId, alleZeilen, true, false);
 }
 
 void checkSummeMitAbzugEinzelfeld(FeldListe const& plus, FeldListe const& minus,
                                   std::string const& summeFeld, SteuerIdSatz* satz,
-                                  std::string const& jahr, std::string const& vordruck,
-                                  int* fehler, long alteErgebnisId, long neueErgebnisId,
-                                  bool alleZeilen) {
+                                  std::string const& jahr, std::string const& vordruck, int* fehler,
+                                  long alteErgebnisId, long neueErgebnisId, bool alleZeilen) {
     // Compared even when no row counted: then both sums are 0.0 and the total is absent.
     pruefeSumme(plus, &minus, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
                 neueErgebnisId, alleZeilen, true, true);
@@ -125,21 +121,20 @@ void checkSummeSpalte(std::string const& summandFeld, std::string const& summeFe
                       SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck,
                       int* fehler, long alteErgebnisId, long neueErgebnisId, bool alleZeilen) {
     FeldListe const summanden{summandFeld};
-    checkSumme(summanden, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId,
-               neueErgebnisId, alleZeilen);
+    checkSumme(summanden, summeFeld, satz, jahr, vordruck, fehler, alteErgebnisId, neueErgebnisId,
+               alleZeilen);
 }
 
-void checkSummeAb2007(FeldListe const& summanden, std::string const& summeFeld,
-                      SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck,
-                      int* fehler, long neueErgebnisId, bool alleZeilen) {
-    checkSumme(summanden, summeFeld, satz, jahr, vordruck, fehler, 0, neueErgebnisId,
-               alleZeilen);
+void checkSummeAb2007(FeldListe const& summanden, std::string const& summeFeld, SteuerIdSatz* satz,
+                      std::string const& jahr, std::string const& vordruck, int* fehler,
+                      long neueErgebnisId, bool alleZeilen) {
+    checkSumme(summanden, summeFeld, satz, jahr, vordruck, fehler, 0, neueErgebnisId, alleZeilen);
 }
 
 void checkSummeMitAbzugAb2007(FeldListe const& plus, FeldListe const& minus,
                               std::string const& summeFeld, SteuerIdSatz* satz,
-                              std::string const& jahr, std::string const& vordruck,
-                              int* fehler, long neueErgebnisId, bool alleZeilen) {
+                              std::string const& jahr, std::string const& vordruck, int* fehler,
+                              long neueErgebnisId, bool alleZeilen) {
     checkSummeMitAbzugEinzelfeld(plus, minus, summeFeld, satz, jahr, vordruck, fehler, 0,
                                  neueErgebnisId, alleZeilen);
 }
@@ -149,8 +144,7 @@ void checkSummeEinFeldAb2007(std::string const& summandFeld, std::string const& 
                              std::string const& vordruck, int* fehler, long neueErgebnisId,
                              bool alleZeilen) {
     FeldListe const summanden{summandFeld};
-    checkSumme(summanden, summeFeld, satz, jahr, vordruck, fehler, 0, neueErgebnisId,
-               alleZeilen);
+    checkSumme(summanden, summeFeld, satz, jahr, vordruck, fehler, 0, neueErgebnisId, alleZeilen);
 }
 
 }  // namespace pruvo

@@ -22,25 +22,22 @@ void checkSumme(FeldListe const& summanden, std::string const& summeFeld, Steuer
 
 // Plus list and minus list summed apart, each with the row condition of checkSumme; the
 // total is compared with plus sum minus minus sum.
-void checkSummeMitAbzug(FeldListe const& plus, FeldListe const& minus,
-                        std::string const& summeFeld, SteuerIdSatz* satz,
-                        std::string const& jahr, std::string const& vordruck, int* fehler,
-                        long alteErgebnisId, long neueErgebnisId, bool alleZeilen);
+void checkSummeMitAbzug(FeldListe const& plus, FeldListe const& minus, std::string const& summeFeld,
+                        SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck,
+                        int* fehler, long alteErgebnisId, long neueErgebnisId, bool alleZeilen);
 
 // A row counts when the total has an entry or some summand has one in that row; a missing
 // total counts 0.0. Reports through meldeFehlerEinzelfeld.
 void checkSummeEinzelfeld(FeldListe const& summanden, std::string const& summeFeld,
-                          SteuerIdSatz* satz, std::string const& jahr,
-                          std::string const& vordruck, int* fehler, long alteErgebnisId,
-                          long neueErgebnisId, bool alleZeilen);
+                          SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck,
+                          int* fehler, long alteErgebnisId, long neueErgebnisId, bool alleZeilen);
 
 // The two lists with the row condition of checkSummeEinzelfeld; compares even when no row
 // counted. Reports through meldeFehlerEinzelfeld.
 void checkSummeMitAbzugEinzelfeld(FeldListe const& plus, FeldListe const& minus,
                                   std::string const& summeFeld, SteuerIdSatz* satz,
-                                  std::string const& jahr, std::string const& vordruck,
-                                  int* fehler, long alteErgebnisId, long neueErgebnisId,
-                                  bool alleZeilen);
+                                  std::string const& jahr, std::string const& vordruck, int* fehler,
+                                  long alteErgebnisId, long neueErgebnisId, bool alleZeilen);
 
 // checkSumme on the one summand field.
 void checkSummeSpalte(std::string const& summandFeld, std::string const& summeFeld,
@@ -48,15 +45,15 @@ void checkSummeSpalte(std::string const& summandFeld, std::string const& summeFe
                       int* fehler, long alteErgebnisId, long neueErgebnisId, bool alleZeilen);
 
 // checkSumme with old id 0: checked from 2007 only.
-void checkSummeAb2007(FeldListe const& summanden, std::string const& summeFeld,
-                      SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck,
-                      int* fehler, long neueErgebnisId, bool alleZeilen);
+void checkSummeAb2007(FeldListe const& summanden, std::string const& summeFeld, SteuerIdSatz* satz,
+                      std::string const& jahr, std::string const& vordruck, int* fehler,
+                      long neueErgebnisId, bool alleZeilen);
 
 // checkSummeMitAbzugEinzelfeld with old id 0: checked from 2007 only.
 void checkSummeMitAbzugAb2007(FeldListe const& plus, FeldListe const& minus,
                               std::string const& summeFeld, SteuerIdSatz* satz,
-                              std::string const& jahr, std::string const& vordruck,
-                              int* fehler, long neueErgebnisId, bool alleZeilen);
+                              std::string const& jahr, std::string const& vordruck, int* fehler,
+                              long neueErgebnisId, bool alleZeilen);
 
 // checkSumme on the one summand field with old id 0.
 void checkSummeEinFeldAb2007(std::string const& summandFeld, std::string const& summeFeld,

@@ -37,14 +37,29 @@ bool pruefeEnthaeltZiffer(std::string const& text, int& code) {
 
 bool istSchluesselAusListeA(long long schluessel) {
     switch (schluessel) {
-        case 31: case 32: case 34: case 35: case 37:
-        case 41: case 42: case 43: case 44: case 49:
-        case 51: case 59: case 61:
-        case 71: case 72: case 73: case 74: case 79:
-        case 81: case 82: case 91: case 99:
-            return true;
-        default:
-            return false;
+        case 31:
+        case 32:
+        case 34:
+        case 35:
+        case 37:
+        case 41:
+        case 42:
+        case 43:
+        case 44:
+        case 49:
+        case 51:
+        case 59:
+        case 61:
+        case 71:
+        case 72:
+        case 73:
+        case 74:
+        case 79:
+        case 81:
+        case 82:
+        case 91:
+        case 99: return true;
+        default: return false;
     }
 }
 
@@ -53,15 +68,14 @@ bool istSchluesselAusListeB(long long schluessel) {
 }
 
 bool meldeWennVorhanden(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
-                        std::string const& zeile, std::string const& vordruck,
-                        long ergebnisId) {
+                        std::string const& zeile, std::string const& vordruck, long ergebnisId) {
     if (!isVorhanden(satz, jahr, feld, zeile, vordruck)) return false;
     return meldeFehler(satz, jahr, feld, zeile, vordruck, ergebnisId, 0);
 }
 
-void meldeVorhandeneAusListe(FeldListe const& liste, SteuerIdSatz* satz,
-                             std::string const& jahr, std::string const& zeile,
-                             std::string const& vordruck, long ergebnisId) {
+void meldeVorhandeneAusListe(FeldListe const& liste, SteuerIdSatz* satz, std::string const& jahr,
+                             std::string const& zeile, std::string const& vordruck,
+                             long ergebnisId) {
     for (std::string const& feld : liste) {
         pruefeNichtVorhanden(feld, satz, jahr, zeile, vordruck, ergebnisId);
     }
@@ -73,8 +87,7 @@ void meldeVorhandeneAusSchluesselListe(FeldSchluesselListe const& liste, SteuerI
     std::string const zeileText = formatNumeric(int2String(zeile), 2);
     std::string const vordruckText = formatNumeric(long2String(vordruck), 5);
     for (FeldSchluessel const& element : liste.liste) {
-        pruefeNichtVorhanden(element.kennzahl, satz, jahrText, zeileText, vordruckText,
-                             ergebnisId);
+        pruefeNichtVorhanden(element.kennzahl, satz, jahrText, zeileText, vordruckText, ergebnisId);
     }
 }
 
@@ -125,16 +138,16 @@ void leereOperation() {}
 
 namespace {
 // A finding of the aggregate checks: rule id with an empty text, context 0, empty text.
-void meldeAggregat(PruefErgebnis* ergebnis, long ergebnisId, std::string const& feld,
-                   long vordruck, long zeile) {
+void meldeAggregat(PruefErgebnis* ergebnis, long ergebnisId, std::string const& feld, long vordruck,
+                   long zeile) {
     RegelId const regel{std::string()};
     PruefErgebnisId const id(ergebnisId);
     ergebnis->addFehler(regel, id, 0, feld, vordruck, zeile, std::string());
 }
 }  // namespace
 
-bool pruefeSummeNichtAngegeben(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis,
-                               long ergebnisId, int* fehler, std::string const& feld,
+bool pruefeSummeNichtAngegeben(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis, long ergebnisId,
+                               int* fehler, std::string const& feld,
                                FeldSchluesselListe const& liste, long vordruck, long von,
                                long bis) {
     if (vemo::vemobasis::checkSummeNichtAngegeben(*fall, feld, liste, vordruck, von, bis))
@@ -145,17 +158,15 @@ bool pruefeSummeNichtAngegeben(SteuerFallFeldWerte* fall, PruefErgebnis* ergebni
 }
 
 bool pruefeSummeNichtAngegebenAlleZeilen(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis,
-                                         long ergebnisId, int* fehler,
-                                         std::string const& feld,
+                                         long ergebnisId, int* fehler, std::string const& feld,
                                          FeldSchluesselListe const& liste, long vordruck) {
-    return pruefeSummeNichtAngegeben(fall, ergebnis, ergebnisId, fehler, feld, liste, vordruck,
-                                     1, 99);
+    return pruefeSummeNichtAngegeben(fall, ergebnis, ergebnisId, fehler, feld, liste, vordruck, 1,
+                                     99);
 }
 
 bool pruefeSummeNichtAngegebenZeile(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis,
                                     long ergebnisId, int* fehler, std::string const& feld,
-                                    FeldSchluesselListe const& liste, long vordruck,
-                                    long zeile) {
+                                    FeldSchluesselListe const& liste, long vordruck, long zeile) {
     if (vemo::vemobasis::checkSummeNichtAngegeben(*fall, feld, liste, vordruck, zeile, zeile))
         return true;
     meldeAggregat(ergebnis, ergebnisId, feld, vordruck, zeile);
@@ -163,9 +174,8 @@ bool pruefeSummeNichtAngegebenZeile(SteuerFallFeldWerte* fall, PruefErgebnis* er
     return false;
 }
 
-bool pruefeFeldWertVorhanden(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis,
-                             long ergebnisId, int* fehler, std::string const& feld,
-                             long vordruck, long zeile) {
+bool pruefeFeldWertVorhanden(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis, long ergebnisId,
+                             int* fehler, std::string const& feld, long vordruck, long zeile) {
     if (fall->hatFeldWert(feld, vordruck, zeile)) return true;
     meldeAggregat(ergebnis, ergebnisId, feld, vordruck, zeile);
     *fehler = 1;

@@ -22,13 +22,12 @@ bool istSchluesselAusListeB(long long schluessel);
 // Reports the field through meldeFehler when it has an entry; answers the collector's
 // answer, false when nothing was reported.
 bool meldeWennVorhanden(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
-                        std::string const& zeile, std::string const& vordruck,
-                        long ergebnisId);
+                        std::string const& zeile, std::string const& vordruck, long ergebnisId);
 
 // pruefeNichtVorhanden for each key, in order.
-void meldeVorhandeneAusListe(FeldListe const& liste, SteuerIdSatz* satz,
-                             std::string const& jahr, std::string const& zeile,
-                             std::string const& vordruck, long ergebnisId);
+void meldeVorhandeneAusListe(FeldListe const& liste, SteuerIdSatz* satz, std::string const& jahr,
+                             std::string const& zeile, std::string const& vordruck,
+                             long ergebnisId);
 
 // pruefeNichtVorhanden for the key of each element, with the year's decimal text, the row
 // as two digits and the form as five.
@@ -37,8 +36,7 @@ void meldeVorhandeneAusSchluesselListe(FeldSchluesselListe const& liste, SteuerI
 
 // For each field in key order, pruefeNichtVorhanden in rows 1..count.
 void meldeVorhandeneInZeilen(FeldZeilenMap const& felder, SteuerIdSatz* satz,
-                             std::string const& jahr, std::string const& vordruck,
-                             long ergebnisId);
+                             std::string const& jahr, std::string const& vordruck, long ergebnisId);
 
 // Removes the first three keys (the fourth stays); with a, b, c, d the values of the four
 // keys in list order, the largest of a, b + d and c + d, the earlier on ties. Keys missing
@@ -56,25 +54,21 @@ void leereOperation();
 // True when the host's checkSummeNichtAngegeben holds for rows von..bis; otherwise reports
 // the field at row 1 through addFehler (rule id with an empty text), stores 1 into *fehler
 // and answers false.
-bool pruefeSummeNichtAngegeben(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis,
-                               long ergebnisId, int* fehler, std::string const& feld,
-                               FeldSchluesselListe const& liste, long vordruck, long von,
-                               long bis);
+bool pruefeSummeNichtAngegeben(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis, long ergebnisId,
+                               int* fehler, std::string const& feld,
+                               FeldSchluesselListe const& liste, long vordruck, long von, long bis);
 // Over rows 1 to 99.
 bool pruefeSummeNichtAngegebenAlleZeilen(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis,
-                                         long ergebnisId, int* fehler,
-                                         std::string const& feld,
+                                         long ergebnisId, int* fehler, std::string const& feld,
                                          FeldSchluesselListe const& liste, long vordruck);
 // For the one row; the finding names that row.
 bool pruefeSummeNichtAngegebenZeile(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis,
                                     long ergebnisId, int* fehler, std::string const& feld,
-                                    FeldSchluesselListe const& liste, long vordruck,
-                                    long zeile);
+                                    FeldSchluesselListe const& liste, long vordruck, long zeile);
 
 // True when the tax case's hatFeldWert holds; otherwise reports the field at that form and
 // row like the above, stores 1 into *fehler and answers false.
-bool pruefeFeldWertVorhanden(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis,
-                             long ergebnisId, int* fehler, std::string const& feld,
-                             long vordruck, long zeile);
+bool pruefeFeldWertVorhanden(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis, long ergebnisId,
+                             int* fehler, std::string const& feld, long vordruck, long zeile);
 
 }  // namespace pruvo

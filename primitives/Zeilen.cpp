@@ -16,8 +16,8 @@ std::string const& zeilenText(int zeile) {
         // Built without the host, so that the first use asks the host nothing.
         std::array<std::string, 100> t;
         for (int i = 1; i < 100; ++i) {
-            char const text[3] = {static_cast<char>('0' + i / 10),
-                                  static_cast<char>('0' + i % 10), '\0'};
+            char const text[3] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10),
+                                  '\0'};
             t[static_cast<std::size_t>(i)] = text;
         }
         return t;

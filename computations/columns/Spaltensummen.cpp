@@ -54,6 +54,7 @@ struct Spaltenpaar {
 
 // Column totals from 2006, in step order, table by table (lead field in the comment).
 // 6007019 and 6007119 fell away from 2008; the totals of the table of 6007381 came in 2009.
+// clang-format off
 constexpr Spaltenpaar SPALTEN_AB_2006[] = {
     // 6007011
     {"6007012", "6007013", "100", 2006, OFFEN, Ausgabe::GanzzahlIn2006},
@@ -152,10 +153,12 @@ constexpr Spaltenpaar SPALTEN_AB_2006[] = {
     {"6007516", "6007517", "605", 2006, OFFEN, Ausgabe::GanzzahlIn2006},
     {"6007518", "6007519", "606", 2006, OFFEN, Ausgabe::GanzzahlIn2006},
 };
+// clang-format on
 static_assert(sizeof(SPALTEN_AB_2006) / sizeof(SPALTEN_AB_2006[0]) == 81,
               "81 column pairs in 15 tables");
 
 // Column totals of 2005 (the caller runs them for 2005 only).
+// clang-format off
 constexpr Spaltenpaar SPALTEN_2005[] = {
     {"6007601", "6007603", "", 0, OFFEN, Ausgabe::ZweiStellenEinfach},
     {"6007602", "6007604", "", 0, OFFEN, Ausgabe::ZweiStellenEinfach},
@@ -171,6 +174,7 @@ constexpr Spaltenpaar SPALTEN_2005[] = {
     {"6010601", "6010701", "", 0, OFFEN, Ausgabe::ZweiStellenEinfach},
     {"6010801", "6010901", "", 0, OFFEN, Ausgabe::ZweiStellenEinfach},
 };
+// clang-format on
 
 // A source of a row-01 step; it counts in the years up to bisJahr.
 struct Quelle {
@@ -186,12 +190,13 @@ struct Zeilenschritt {
     int bisJahr;
     Ausgabe ausgabe;
     std::string const* sachgebiet;  // first code of the setter
-    char const* kennzahl;           // third code of the setter: the target's Kennzahl
+    char const* kennzahl;  // third code of the setter: the target's Kennzahl
 };
 
 // Group totals of the table area, then their transfers into the general fields (from 2006).
 // 6007019 (depreciation total) no longer counts towards 6007071 from 2008; 6007151 and its
 // general field 6003101 end with 2007.
+// clang-format off
 Zeilenschritt const GRUPPEN_AB_2006[] = {
     {"6007071",
      {{"6007019", 2007}, {"6007039", OFFEN}, {"6007059", OFFEN}},
@@ -219,8 +224,10 @@ Zeilenschritt const GRUPPEN_AB_2006[] = {
     {"6002101", {{"6007372", OFFEN}, {nullptr, 0}, {nullptr, 0}},
      2006, OFFEN, Ausgabe::ZweiStellenP2006, &SACHGEBIET_ALLGEMEIN, "130"},
 };
+// clang-format on
 
 // Transfers of four 2005 totals into the general fields.
+// clang-format off
 Zeilenschritt const UEBERTRAEGE_2005[] = {
     {"6001901", {{"6007901", OFFEN}, {nullptr, 0}, {nullptr, 0}},
      0, OFFEN, Ausgabe::ZweiStellenErweitert, &SACHGEBIET_ALLGEMEIN, "136"},
@@ -231,6 +238,7 @@ Zeilenschritt const UEBERTRAEGE_2005[] = {
     {"6002201", {{"6010701", OFFEN}, {nullptr, 0}, {nullptr, 0}},
      0, OFFEN, Ausgabe::ZweiStellenErweitert, &SACHGEBIET_ALLGEMEIN, "134"},
 };
+// clang-format on
 
 // The host's rounding to a whole number, as decimal text. A sum beyond the range of a
 // 64-bit number is held at its limit instead of being converted out of range.
@@ -264,26 +272,26 @@ void schreibe(Spaltenlauf const& lauf, std::string const& ziel, double summe, Au
     std::string wert;
     std::string art;
     switch (ausgabe) {
-    case Ausgabe::GanzzahlIn2006:
-        wert = jahr2006 ? ganzeZahl(summe) : double2String(summe, 2);
-        art = jahr2006 ? "U" : "%";
-        break;
-    case Ausgabe::ZweiStellenP2006:
-        wert = double2String(summe, 2);
-        art = jahr2006 ? "P" : "%";
-        break;
-    case Ausgabe::ZweiStellenEinfach:
-        setzeWert(lauf.satz, lauf.jahrText, ziel, ZEILE_01, lauf.vordruck, FORMULAR, "%",
-                  double2String(summe, 2));
-        return;
-    case Ausgabe::ZweiStellenErweitert:
-        wert = double2String(summe, 2);
-        art = "%";
-        break;
+        case Ausgabe::GanzzahlIn2006:
+            wert = jahr2006 ? ganzeZahl(summe) : double2String(summe, 2);
+            art = jahr2006 ? "U" : "%";
+            break;
+        case Ausgabe::ZweiStellenP2006:
+            wert = double2String(summe, 2);
+            art = jahr2006 ? "P" : "%";
+            break;
+        case Ausgabe::ZweiStellenEinfach:
+            setzeWert(lauf.satz, lauf.jahrText, ziel, ZEILE_01, lauf.vordruck, FORMULAR, "%",
+                      double2String(summe, 2));
+            return;
+        case Ausgabe::ZweiStellenErweitert:
+            wert = double2String(summe, 2);
+            art = "%";
+            break;
     }
     std::string const ohneKomma = removeSpecialChars(wert, ',');
-    setzeWertErweitert(lauf.satz, lauf.jahrText, ziel, ZEILE_01, lauf.vordruck, FORMULAR, art,
-                       wert, sachgebiet, CODE_0000, kennzahl, ohneKomma);
+    setzeWertErweitert(lauf.satz, lauf.jahrText, ziel, ZEILE_01, lauf.vordruck, FORMULAR, art, wert,
+                       sachgebiet, CODE_0000, kennzahl, ohneKomma);
 }
 
 // Makes the step's target the only entry of the target list and empties the source list.
@@ -300,8 +308,8 @@ bool summeDerZeile(Spaltenlauf& lauf, std::string const& zeile, double& summe) {
                                   lauf.jahrText, lauf.vordruck)) {
         return false;
     }
-    summe = summeWennZieleLeer(lauf.ziele, ZEILE_01, lauf.quellen, zeile, lauf.satz,
-                               lauf.jahrText, lauf.vordruck);
+    summe = summeWennZieleLeer(lauf.ziele, ZEILE_01, lauf.quellen, zeile, lauf.satz, lauf.jahrText,
+                               lauf.vordruck);
     return true;
 }
 
@@ -331,8 +339,7 @@ void zeilenschritt(Spaltenlauf& lauf, Zeilenschritt const& schritt) {
     }
     double summe = 0.0;
     if (!summeDerZeile(lauf, ZEILE_01, summe)) return;
-    schreibe(lauf, schritt.ziel, summe, schritt.ausgabe, *schritt.sachgebiet,
-             schritt.kennzahl);
+    schreibe(lauf, schritt.ziel, summe, schritt.ausgabe, *schritt.sachgebiet, schritt.kennzahl);
 }
 
 }  // namespace

@@ -49,11 +49,11 @@ struct Feldlauf {
 typedef bool (*Berechnung)(Feldlauf& lauf, double& wert);
 
 struct Block {
-    char const* feld;               // the written field
-    int von;                        // the block runs in the years von..bis
+    char const* feld;  // the written field
+    int von;  // the block runs in the years von..bis
     int bis;
     std::vector<char const*> ziele;  // must all be empty at row 01 (the written field among them)
-    std::vector<Operand> quellen;    // one must be present; the operands in order
+    std::vector<Operand> quellen;  // one must be present; the operands in order
     Berechnung berechnung;
     Setzer setzer;
 };
@@ -71,8 +71,8 @@ bool summe(Feldlauf& lauf, double& wert) {
 
 // The first operand minus every further one, in list order.
 bool differenz(Feldlauf& lauf, double& wert) {
-    wert = differenzWennZieleLeer(lauf.ziele, ZEILE, lauf.quellen, ZEILE, lauf.satz,
-                                  lauf.jahrText, lauf.vordruck);
+    wert = differenzWennZieleLeer(lauf.ziele, ZEILE, lauf.quellen, ZEILE, lauf.satz, lauf.jahrText,
+                                  lauf.vordruck);
     return true;
 }
 
@@ -138,6 +138,7 @@ bool minimum6013901(Feldlauf& lauf, double& wert) {
 // The blocks of the pass in the order in which they run: later blocks test and read what
 // earlier ones wrote (subtotals feed totals, copies read totals written just before).
 std::vector<Block> const& bloecke() {
+    // clang-format off
     static std::vector<Block> const tabelle = {
         // 1: total 6006302, only while it and its partner 6001101 are both empty.
         {"6006302", ERSTES_JAHR, OFFEN, {"6006302", "6001101"},
@@ -227,6 +228,7 @@ std::vector<Block> const& bloecke() {
         {"6003801", ERSTES_JAHR, OFFEN, {"6001401", "6003801"}, {immer("6013901")},
          summe, Setzer::Erweitert},
     };
+    // clang-format on
     return tabelle;
 }
 
@@ -234,11 +236,9 @@ void schreibe(Feldlauf const& lauf, Block const& block, double wert) {
     std::string const text = vemo::vemoutil::double2String(wert, 2);
     if (block.setzer == Setzer::Erweitert) {
         setzeWertErweitert(lauf.satz, lauf.jahrText, block.feld, ZEILE, lauf.vordruck, FORMULAR,
-                           ART, text, "", "", "",
-                           vemo::vemoutil::removeSpecialChars(text, ','));
+                           ART, text, "", "", "", vemo::vemoutil::removeSpecialChars(text, ','));
     } else {
-        setzeWert(lauf.satz, lauf.jahrText, block.feld, ZEILE, lauf.vordruck, FORMULAR, ART,
-                  text);
+        setzeWert(lauf.satz, lauf.jahrText, block.feld, ZEILE, lauf.vordruck, FORMULAR, ART, text);
     }
 }
 
@@ -252,8 +252,8 @@ void berechne(Feldlauf& lauf, Block const& block) {
             lauf.quellen.push_back(operand.feld);
         }
     }
-    if (!zieleLeerQuelleVorhanden(lauf.ziele, ZEILE, lauf.quellen, ZEILE, lauf.satz,
-                                  lauf.jahrText, lauf.vordruck)) {
+    if (!zieleLeerQuelleVorhanden(lauf.ziele, ZEILE, lauf.quellen, ZEILE, lauf.satz, lauf.jahrText,
+                                  lauf.vordruck)) {
         return;
     }
     double wert = 0.0;
@@ -262,8 +262,7 @@ void berechne(Feldlauf& lauf, Block const& block) {
 
 }  // namespace
 
-int berechneEinzelfelder(SteuerIdSatz* satz, std::string const& jahr,
-                         std::string const& vordruck) {
+int berechneEinzelfelder(SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck) {
     FeldListe ziele;
     FeldListe quellen;
     Feldlauf lauf{satz, jahr, vemo::vemoutil::string2Int(jahr), vordruck, ziele, quellen};

@@ -20,7 +20,6 @@ namespace pruvo {
 // order on the form named by the five-digit form text. The key record is handed on to the
 // primitives only. Reports nothing and always returns 1. Catches nothing: a host exception
 // ends the pass, and what the earlier blocks stored stays in the tax case.
-int berechneEinzelfelder(SteuerIdSatz* satz, std::string const& jahr,
-                         std::string const& vordruck);
+int berechneEinzelfelder(SteuerIdSatz* satz, std::string const& jahr, std::string const& vordruck);
 
 }  // namespace pruvo

@@ -33,6 +33,8 @@ struct hash<std::string> {
     static std::uint32_t text(char const* daten, std::size_t laenge) noexcept {
         std::uint32_t h = 0;
         for (std::size_t i = 0; i < laenge; ++i) {
+            // The host hashes each byte as a signed char.
+            // NOLINTNEXTLINE(bugprone-signed-char-misuse)
             std::int32_t c = static_cast<signed char>(daten[i]);
             std::uint32_t t = static_cast<std::uint32_t>(c) + (h << 6) + (h >> 2) + 0x9E3779B9u;
             h ^= t;

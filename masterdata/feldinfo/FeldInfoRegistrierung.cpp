@@ -39,7 +39,7 @@ bool registriereFeldInfoService(VEMOPluginV1* plugin) {
     pruvo::FormularTabelle formularTabelle;
     std::set<Unterfallart> const unterfallarten = formularTabelle.sammleUnterfallarten();
     for (Unterfallart const& eintrag : unterfallarten) {
-        Unterfallart const ufa(eintrag);
+        Unterfallart const& ufa = eintrag;
         std::list<Veranlagungszeitraum> zeitraeume =
             formularTabelle.getSupportedVeranlagungszeitraeume(ufa);
         entferneBenachbarteDoppel(zeitraeume);

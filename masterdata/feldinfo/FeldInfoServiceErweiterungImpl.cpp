@@ -65,7 +65,8 @@ unsigned long FeldInfoServiceErweiterungImpl::ermittleLfdNrVordruck(
     return lfdNrVordruck;
 }
 
-vemo::data::KennzahlMetaInformation& FeldInfoServiceErweiterungImpl::bereinigeKennzahlMetaInformation(
+vemo::data::KennzahlMetaInformation&
+FeldInfoServiceErweiterungImpl::bereinigeKennzahlMetaInformation(
     Unterfallart const& ufa, Veranlagungszeitraum const& vz, std::string const& feldName,
     unsigned long const& zeile, vemo::data::KennzahlMetaInformation& meta) {
     vemo::common::Formular formular;
@@ -89,7 +90,8 @@ bool FeldInfoServiceErweiterungImpl::hatFormularZuFeldName(Unterfallart const& u
 
 std::list<vemo::common::Formular> FeldInfoServiceErweiterungImpl::getFormulare(
     Unterfallart const& ufa, Veranlagungszeitraum const& vz) {
-    std::vector<pruvo::Formular> const formulare = formularTabelle.findByJahrAndUnterfallArt(vz, ufa);
+    std::vector<pruvo::Formular> const formulare =
+        formularTabelle.findByJahrAndUnterfallArt(vz, ufa);
     std::list<vemo::common::Formular> liste;
     unsigned long const eins = 1;
     unsigned long const null = 0;
@@ -106,7 +108,7 @@ bool FeldInfoServiceErweiterungImpl::getFormularZuFeldName(Unterfallart const& u
                                                            std::string const& feldName,
                                                            vemo::common::Formular& formular) {
     std::set<std::string> const namen{feldName};
-    std::list<std::pair<std::string, unsigned long> > const paare =
+    std::list<std::pair<std::string, unsigned long>> const paare =
         feldTabelle.findVordruckSortIdByFeldkennung(vz, namen);
 
     bool gefunden = false;
@@ -119,8 +121,8 @@ bool FeldInfoServiceErweiterungImpl::getFormularZuFeldName(Unterfallart const& u
         if (form.unterfallart != ufa.code) continue;
         unsigned long const zusatz1 = form.zusatz1;
         unsigned long const zusatz2 = form.zusatz2;
-        vemo::common::Formular const beschreibung(vz, ufa, form.vordruckName, form.sortId,
-                                                  zusatz1, zusatz2);
+        vemo::common::Formular const beschreibung(vz, ufa, form.vordruckName, form.sortId, zusatz1,
+                                                  zusatz2);
         formular = beschreibung;
         gefunden = true;
     }

@@ -33,7 +33,7 @@ public:
     bool hatFormularZuFeldName(Unterfallart const& ufa, Veranlagungszeitraum const& vz,
                                std::string const& feldName) override;
     std::list<vemo::common::Formular> getFormulare(Unterfallart const& ufa,
-                                                  Veranlagungszeitraum const& vz) override;
+                                                   Veranlagungszeitraum const& vz) override;
     bool getFormularZuFeldName(Unterfallart const& ufa, Veranlagungszeitraum const& vz,
                                std::string const& feldName,
                                vemo::common::Formular& formular) override;

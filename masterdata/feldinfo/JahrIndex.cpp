@@ -16,7 +16,9 @@ int getJahrIndex(std::string const& jahr) {
     for (int i = 0; i < 6; ++i) {
         if (jahr.size() == 4 && std::memcmp(jahr.data(), unterstuetzteJahre[i], 4) == 0) return i;
     }
-    throw std::logic_error("Jahr: " + jahr + " wird nicht unterst\xfc" "tzt!");
+    throw std::logic_error("Jahr: " + jahr +
+                           " wird nicht unterst\xfc"
+                           "tzt!");
 }
 
 }  // namespace pruvo

@@ -5,8 +5,7 @@
 
 namespace pruvo {
 
-Kennzahl::Kennzahl()
-    : VemoObject(), zeilenindex(0), lfdNrVordruck(0), hatFuehrende0(false) {}
+Kennzahl::Kennzahl() : VemoObject(), zeilenindex(0), lfdNrVordruck(0), hatFuehrende0(false) {}
 
 Kennzahl::Kennzahl(Veranlagungszeitraum const& veranlagungszeitraum_, std::string const& feldName_,
                    unsigned long const& lfdNrVordruck_, unsigned long zeilenindex_,
@@ -24,7 +23,7 @@ Kennzahl::Kennzahl(Veranlagungszeitraum const& veranlagungszeitraum_, std::strin
       sachbereich(sachbereich_),
       untersachbereich(untersachbereich_),
       kennzahl(kennzahl_),
-      format(format_),
+      format(std::move(format_)),
       hatFuehrende0(hatFuehrende0_),
       sonderDruck(sonderDruck_),
       maxLaenge(maxLaenge_),
@@ -40,9 +39,11 @@ Kennzahl::Kennzahl(Veranlagungszeitraum const& veranlagungszeitraum_, std::strin
                    std::string const& maxLaenge_, std::string const& eingefKZ_,
                    std::string const& maxMZI_)
     : Kennzahl(veranlagungszeitraum_, feldName_, lfdNrVordruck_, zeilenindex_, sachbereich_,
-               untersachbereich_, kennzahl_, format_, hatFuehrende0_ == "true", sonderDruck_,
-               maxLaenge_, eingefKZ_, maxMZI_) {}
+               untersachbereich_, kennzahl_, std::move(format_), hatFuehrende0_ == "true",
+               sonderDruck_, maxLaenge_, eingefKZ_, maxMZI_) {}
 
+// Like every constructor of the entity, the copy sets the base's number to 0.
+// NOLINTNEXTLINE(bugprone-copy-constructor-init)
 Kennzahl::Kennzahl(Kennzahl const& other)
     : VemoObject(),
       veranlagungszeitraum(other.veranlagungszeitraum),

@@ -25,15 +25,17 @@ public:
     Kennzahl(Veranlagungszeitraum const& veranlagungszeitraum, std::string const& feldName,
              unsigned long const& lfdNrVordruck, unsigned long zeilenindex,
              std::string const& sachbereich, std::string const& untersachbereich,
-             std::string const& kennzahl, boost::shared_ptr<vemo::vemobasis::FeldFormat const> format,
-             bool hatFuehrende0, std::string const& sonderDruck, std::string const& maxLaenge,
+             std::string const& kennzahl,
+             boost::shared_ptr<vemo::vemobasis::FeldFormat const> format, bool hatFuehrende0,
+             std::string const& sonderDruck, std::string const& maxLaenge,
              std::string const& eingefKZ, std::string const& maxMZI);
     // As above with the leading-zero flag as a text: true exactly for "true". Pass a
     // std::string: a bare C text literal would choose the bool overload.
     Kennzahl(Veranlagungszeitraum const& veranlagungszeitraum, std::string const& feldName,
              unsigned long const& lfdNrVordruck, unsigned long zeilenindex,
              std::string const& sachbereich, std::string const& untersachbereich,
-             std::string const& kennzahl, boost::shared_ptr<vemo::vemobasis::FeldFormat const> format,
+             std::string const& kennzahl,
+             boost::shared_ptr<vemo::vemobasis::FeldFormat const> format,
              std::string const& hatFuehrende0, std::string const& sonderDruck,
              std::string const& maxLaenge, std::string const& eingefKZ, std::string const& maxMZI);
     Kennzahl(Kennzahl const& other);

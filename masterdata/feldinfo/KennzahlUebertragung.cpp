@@ -21,7 +21,8 @@ vemo::logger::Logger* getFeldInfoLogger() {
     return feldInfoLogger;
 }
 
-void uebertrageKennzahl(pruvo::Kennzahl const& kennzahl, vemo::data::KennzahlMetaInformation& meta) {
+void uebertrageKennzahl(pruvo::Kennzahl const& kennzahl,
+                        vemo::data::KennzahlMetaInformation& meta) {
     meta.setFeldName(kennzahl.getFeldName());
     meta.setVeranlagungszeitraum(kennzahl.getVeranlagungszeitraum());
     meta.setSonderDruck(kennzahl.getSonderDruck());

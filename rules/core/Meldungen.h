@@ -9,9 +9,9 @@ namespace regeln {
 
 // The channel of a finding.
 enum class Kanal {
-    L,   // meldeFehler: list entry with rule id 1, row and form as texts
-    S,   // PruefErgebnis::addFehler with the row's rule id, form and row as numbers
-    LD   // PruefErgebnis::addFehlerListe with the row's rule id and a list of one key
+    L,  // meldeFehler: list entry with rule id 1, row and form as texts
+    S,  // PruefErgebnis::addFehler with the row's rule id, form and row as numbers
+    LD  // PruefErgebnis::addFehlerListe with the row's rule id and a list of one key
 };
 constexpr Kanal L = Kanal::L;
 constexpr Kanal S = Kanal::S;

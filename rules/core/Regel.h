@@ -10,9 +10,9 @@ namespace pruvo {
 namespace regeln {
 
 enum class Bereich {
-    jeForm,          // every pass of the loop, on the current form
-    jeFormForm1,     // every pass of the loop, but read from and reported on form 1
-    vorSchleife      // once per call, before the loop, on form 1
+    jeForm,  // every pass of the loop, on the current form
+    jeFormForm1,  // every pass of the loop, but read from and reported on form 1
+    vorSchleife  // once per call, before the loop, on form 1
 };
 constexpr Bereich JE_FORM = Bereich::jeForm;
 constexpr Bereich FORM1 = Bereich::jeFormForm1;

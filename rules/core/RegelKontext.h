@@ -40,16 +40,16 @@ public:
     void setzeFormular(long n);
 
     vemo::data::VEMOSteuerFallBase* fall;
-    SteuerIdSatz* satz;        // passed to the primitives, never read
-    PruefErgebnis* ergebnis;   // for the findings with a rule id of their own
-    int* fehler;               // the driver's error flag; rules only ever store 1
+    SteuerIdSatz* satz;  // passed to the primitives, never read
+    PruefErgebnis* ergebnis;  // for the findings with a rule id of their own
+    int* fehler;  // the driver's error flag; rules only ever store 1
     int jahr;
-    std::string jahrText;      // the period's text, handed to every primitive
-    Vordruck const form1;      // {1, "00001"}
-    Vordruck aktuell;          // the pass of the loop
-    Vordruck const* form;      // what the running rule reads and names
-    std::string wertText;      // the value text last read by getWertText
-    std::stringstream strom;   // one for the whole call (600555)
+    std::string jahrText;  // the period's text, handed to every primitive
+    Vordruck const form1;  // {1, "00001"}
+    Vordruck aktuell;  // the pass of the loop
+    Vordruck const* form;  // what the running rule reads and names
+    std::string wertText;  // the value text last read by getWertText
+    std::stringstream strom;  // one for the whole call (600555)
 
     // Set by the frame of the general rules for the running rule.
     Kennung const* kennung = nullptr;

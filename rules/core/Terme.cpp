@@ -28,8 +28,7 @@ std::string const& getWertText(RegelKontext& k, Feld feld, int zeile) {
 }
 
 double getWertDouble(RegelKontext& k, Feld feld, int zeile) {
-    if (zeile == 1)
-        return pruvo::getWertDouble(k.satz, k.jahrText, feld, ZEILE_01, k.form->text);
+    if (zeile == 1) return pruvo::getWertDouble(k.satz, k.jahrText, feld, ZEILE_01, k.form->text);
     return pruvo::getWertDouble(k.satz, k.jahrText, feld, zeilenText(zeile), k.form->text);
 }
 

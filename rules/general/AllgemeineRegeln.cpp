@@ -15,6 +15,7 @@ namespace {
 
 // The order in which the rules run, and report, in each pass of the form loop. A rule
 // whose id changes with the year stands at each of its ids; 600573 runs at two places.
+// clang-format off
 long const REIHENFOLGE_JE_FORM[] = {
     600035, 600011, 600013, 600014, 600008, 600018, 600019, 600021, 600022, 600023, 600024,
     600025, 600009, 600010, 600042, 600043, 600210, 600240, 600250, 600251, 600253, 600260,
@@ -29,6 +30,7 @@ long const REIHENFOLGE_JE_FORM[] = {
     606110, 606120, 606130, 606210, 606220, 606230, 606240, 606310, 606320, 606330, 606340,
     606350, 606360, 606400,
 };
+// clang-format on
 
 // Form 1, once per call before the loop (from 2007, as the rows' years say).
 long const REIHENFOLGE_VOR_SCHLEIFE[] = {600050, 600051};
@@ -36,10 +38,12 @@ long const REIHENFOLGE_VOR_SCHLEIFE[] = {600050, 600051};
 // --- the form-1 block ------------------------------------------------------------------
 
 // 600050: form 1 must state the kind of the statement (6000019).
+// clang-format off
 PflichtRegel const pflichtVorblock[] = {
     // result id   years        scope         channel  field      EX?     reported
     {id(600050),   2007, 2010,  VOR_SCHLEIFE, L,       "6000019", ohneEX, "???????"},
 };
+// clang-format on
 
 // The table fields of form 1 that a statement of kind "2" must leave at zero, with the
 // last row each is checked in (from row 1).
@@ -47,10 +51,12 @@ struct TabellenFeld {
     Feld feld;
     int bisZeile;
 };
+// clang-format off
 TabellenFeld const TABELLE_600051[] = {
     {"6007020", 99}, {"6007021", 1}, {"6007040", 99}, {"6007041", 1}, {"6007060", 99},
     {"6007061", 1},  {"6007120", 99}, {"6007121", 1}, {"6007140", 99}, {"6007141", 1},
 };
+// clang-format on
 
 // 600051: with 6000019 = "2" no table field of the list may hold a whole number other than
 // 0. The first offending row reports 6000019 (row 01), then every offending row itself.
@@ -59,7 +65,8 @@ void regel600051(RegelKontext& k, EigeneRegel const& r) {
     bool gemeldet = false;
     for (TabellenFeld const& t : TABELLE_600051) {
         for (int zeile = 1; zeile <= t.bisZeile; ++zeile) {
-            if (!isVorhanden(k, t.feld, zeile) || LONG(getWertText(k, t.feld, zeile)) == 0) continue;
+            if (!isVorhanden(k, t.feld, zeile) || LONG(getWertText(k, t.feld, zeile)) == 0)
+                continue;
             setzeFehler(k);
             if (!gemeldet) {
                 melde(k, r.kanal, r.gemeldet.f[0]);
@@ -70,10 +77,12 @@ void regel600051(RegelKontext& k, EigeneRegel const& r) {
     }
 }
 
+// clang-format off
 EigeneRegel const eigeneVorblock[] = {
     // result id   years        scope         channel  rule         reported first
     {id(600051),   2007, 2010,  VOR_SCHLEIFE, L,       regel600051, {"6000019"}},
 };
+// clang-format on
 
 std::vector<Schritt> baueSchritte(std::vector<long> const& reihenfolge) {
     RegelVerzeichnis const& v = regelVerzeichnis();
@@ -131,8 +140,7 @@ std::vector<Schritt> const& schritteVorSchleife() {
 }  // namespace regeln
 
 void pruefeAllgemeineRegeln(vemo::data::VEMOSteuerFallBase* fall, SteuerIdSatz* satz,
-                            Veranlagungszeitraum const& vz, PruefErgebnis* ergebnis,
-                            int* fehler) {
+                            Veranlagungszeitraum const& vz, PruefErgebnis* ergebnis, int* fehler) {
     using namespace regeln;
     RegelKontext k(fall, satz, vz.jahr, vz.text, ergebnis, fehler);
 

@@ -16,7 +16,8 @@ namespace {
 
 // 600874 (2007-2010): 6005401 must not exceed 6000801; both are reported.
 void regel600874(RegelKontext& k, EigeneRegel const& r) {
-    if (isVorhanden(k, "6005401") && isVorhanden(k, "6000801") && getWertDouble(k, "6005401") > getWertDouble(k, "6000801"))
+    if (isVorhanden(k, "6005401") && isVorhanden(k, "6000801") &&
+        getWertDouble(k, "6005401") > getWertDouble(k, "6000801"))
         befund(k, r.kanal, r.gemeldet);
 }
 
@@ -42,14 +43,17 @@ void regel600901(RegelKontext& k, EigeneRegel const& r) {
         befund(k, r.kanal, r.gemeldet);
 }
 
+// clang-format off
 EigeneRegel const eigeneRegeln[] = {
     // result id, rule id                years       scope    channel  check      reported
     {{id(600874), 2007, 2010, JE_FORM, L}, regel600874, {{"6005401", "6000801"}}},
     {{id(600900), 2005, 2009, JE_FORM, L}, regel600900, {{"6006601"}}},
     {{id(600901, "Euer_600901"), 2010, 2010, JE_FORM, S}, regel600901, {{"6006601"}}},
 };
+// clang-format on
 
 // Totals given without any part.
+// clang-format off
 VorhandenRegel const vorhandenRegeln[] = {
     // result id   years       scope    channel  field      field?     list    any?
     {{id(600862), 2009, 2010, JE_FORM, L},
@@ -57,8 +61,10 @@ VorhandenRegel const vorhandenRegeln[] = {
     {{id(602010), 2005, 2009, JE_FORM, L},
      "6004401", vorhanden, Liste("6003701;6003802;6004002;6004102;6004201;6004302"), keiner},
 };
+// clang-format on
 
 // Totals against their parts in doubles: P(total) and ANY(parts) and !EQ(SUM(parts), total).
+// clang-format off
 SummenRegel const summenRegeln[] = {
     {{id(600875), 2009, 2010, JE_FORM, L},
      "6006301", {TOL001}, {Liste("6005901;6006901;6005401")}, summeZuWert},
@@ -69,8 +75,10 @@ SummenRegel const summenRegeln[] = {
      "6004401", {TOL001}, {Liste("6003701;6003802;6004002;6004102;6004201;6004302")},
      summeZuWert},
 };
+// clang-format on
 
 // Pairs that must agree within 0.001; both fields are reported.
+// clang-format off
 PaarRegel const paarRegeln[] = {
     // result id   years       scope    channel  first      second
     {{id(604010), 2005, 2010, JE_FORM, L}, "6001101", "6006302"},
@@ -83,8 +91,10 @@ PaarRegel const paarRegeln[] = {
     {{id(606350), 2005, 2005, JE_FORM, L}, "6010701", "6002201"},
     {{id(606360), 2005, 2005, JE_FORM, L}, "6010901", "6002101"},
 };
+// clang-format on
 
 // 2005: the total of a table column (row 01) against the sum of its rows 01 to 99.
+// clang-format off
 SpaltenRegel const spaltenRegeln[] = {
     // result id   years       scope    channel  total      column     tolerance
     {{id(606010), 2005, 2005, JE_FORM, L}, "6007603", "6007601", TOL501},
@@ -101,11 +111,14 @@ SpaltenRegel const spaltenRegeln[] = {
     {{id(606330), 2005, 2005, JE_FORM, L}, "6010701", "6010601", TOL501},
     {{id(606340), 2005, 2005, JE_FORM, L}, "6010901", "6010801", TOL501},
 };
+// clang-format on
 
 // 606400 (2010): 6007421 and 6007428 are given together or not at all.
+// clang-format off
 TeilweiseRegel const teilweiseRegeln[] = {
     {{id(606400), 2010, 2010, JE_FORM, S}, Liste("6007421;6007428")},
 };
+// clang-format on
 
 }  // namespace
 

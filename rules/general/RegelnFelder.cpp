@@ -37,47 +37,62 @@ constexpr char LISTE_B4[] =
 
 // --- rows ------------------------------------------------------------------------------
 
+// clang-format off
 PartnerRegel const partnerRegeln[] = {
     // result id   years        scope    channel  field      value test    partner    reported
     {id(600530),   2005, 2008,  JE_FORM, L,       "6001401", nurVorhanden, "6001201", "6001401"},
 };
+// clang-format on
 
+// clang-format off
 VorhandenRegel const vorhandenRegeln[] = {
     // result id   years        scope    channel  field      given?     list            any?
     {id(600550),   2005, 2006,  JE_FORM, L,       "6001501", vorhanden, LISTE_B1,       einer},
     {id(600580),   2005, 2009,  JE_FORM, L,       "6002801", vorhanden, "6002601;6002701", keiner},
 };
+// clang-format on
 
+// clang-format off
 OhneGrundlageRegel const ohneGrundlageRegeln[] = {
     // result id                years        scope    channel  some of          none of                    reported
     {id(600560, "Euer_600560"), 2005, 2009,  JE_FORM, S,       "6002701;6000901", "6002101;6002601;6003701", {"6002701", "6000901"}},
     {id(600561, "Euer_600561"), 2010, 2010,  JE_FORM, S,       "6002701;6000901", "6002101;6002601;6004202", {"6002701", "6000901"}},
 };
+// clang-format on
 
+// clang-format off
 UebersteigtRegel const uebersteigtRegeln[] = {
     // result id                years        scope    channel  switch     switch               left               right                      ANY(right)?  reported
     {id(600574, "Euer_600574"), 2005, 2009,  JE_FORM, S,       nullptr,   Schalter::egal,      "6002701;6000901", "6002101;6002601;6003701", true,  {"6000901", "6002701"}},
-    {id(600575, "Euer_600575"), 2010, 2010,  JE_FORM, S,       "6007321", Schalter::fehlt,     "6002701;6000901", "6002101;6002601;6004202", true,  {"6000901", "6002701"}},
-    {id(600572, "Euer_600572"), 2010, 2010,  JE_FORM, S,       "6007321", Schalter::vorhanden, "6002701;6000901", "6007321;6002601;6004202", false, {"6000901", "6002701"}},
+    {id(600575, "Euer_600575"), 2010, 2010,  JE_FORM, S,       "6007321", Schalter::ohne,      "6002701;6000901", "6002101;6002601;6004202", true,  {"6000901", "6002701"}},
+    {id(600572, "Euer_600572"), 2010, 2010,  JE_FORM, S,       "6007321", Schalter::mit,       "6002701;6000901", "6007321;6002601;6004202", false, {"6000901", "6002701"}},
 };
+// clang-format on
 
+// clang-format off
 SummenRegel const summenRegeln[] = {
     // result id                       years        scope    channel  total      tolerance         items                 compared
     {id(600590, 1, 2007, 600591, 1),   2005, 2009,  JE_FORM, L,       "6002801", {TOL201, TOL001}, {"6002601;-6002701"}, wertZuSumme},
     {id(600610),                       2005, 2006,  JE_FORM, L,       "6005301", {TOL501},         {LISTE_B2},           summeZuWert},
 };
+// clang-format on
 
+// clang-format off
 VorzeichenRegel const vorzeichenRegeln[] = {
     // result id   years        scope    channel  a          sign  b          sign
     {id(600595),   2005, 2006,  JE_FORM, L,       "6005101", -1,   "6000701", 1},
     {id(600596),   2005, 2009,  JE_FORM, L,       "6005101", 1,    "6000701", -1},
 };
+// clang-format on
 
+// clang-format off
 PflichtRegel const pflichtRegeln[] = {
     // result id   years        scope    channel  field      EX?    reported
     {id(600597),   2009, 2010,  JE_FORM, S,       "6005301", mitEX, "6005301"},
 };
+// clang-format on
 
+// clang-format off
 NurSummeRegel const nurSummeRegeln[] = {
     // a non-zero total of business expenses 6005301 without any of its items
     // result id                                   years        scope    channel  total      items by year
@@ -87,6 +102,7 @@ NurSummeRegel const nurSummeRegeln[] = {
      {LISTE_B3, {LISTE_B3, "6003102;6003302"}, {LISTE_B3, "6003102;6003302;6003702"}}},
     {id(600604, "Euer_600604"),                    2010, 2010,  JE_FORM, LD,      "6005301", {LISTE_B4}},
 };
+// clang-format on
 
 // --- rules of their own ----------------------------------------------------------------
 
@@ -107,11 +123,12 @@ void regel600555(RegelKontext& k, EigeneRegel const& r) {
     k.strom >> nummer;
     k.strom.clear();
 
-    Vordruck const form{nummer, vemo::vemoutil::formatNumericUnsigned(
-                                    vemo::vemoutil::long2String(nummer), 5)};
+    Vordruck const form{
+        nummer, vemo::vemoutil::formatNumericUnsigned(vemo::vemoutil::long2String(nummer), 5)};
     Vordruck const* vorher = k.form;
     k.form = &form;
-    bool befunden = isVorhanden(k, "6002101") && isVorhanden(k, "6000013") && getFeldZahl(k, "6002101") < 0;
+    bool befunden =
+        isVorhanden(k, "6002101") && isVorhanden(k, "6000013") && getFeldZahl(k, "6002101") < 0;
     if (befunden) {
         VemoNumber art = getFeldZahl(k, "6000013");
         befunden = art != 1 && art != 2 && art != 7;
@@ -123,11 +140,13 @@ void regel600555(RegelKontext& k, EigeneRegel const& r) {
     melde(k, form, r.kanal, "Afa_negativ", k.kennung->ergebnisId, r.gemeldet.f[1], 0);
 }
 
+// clang-format off
 EigeneRegel const eigeneRegeln[] = {
     // result id                                              years        scope    channel  rule         reported
     {id(600540, "Euer_600540", 2007, 600545, "Euer_600545"),  2005, 2010,  JE_FORM, LD,      regel600540, {"6001401"}},
     {id(600555, "AfA_negativ"),                               2005, 2007,  JE_FORM, LD,      regel600555, {"6002101", "6000013"}},
 };
+// clang-format on
 
 }  // namespace
 

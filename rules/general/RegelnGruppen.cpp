@@ -30,8 +30,8 @@ void regel600647(RegelKontext& k, EigeneRegel const& r) {
 
 // 600820 (2005-2006): 6006001 and 6006101 exclude each other once both hold positive cents.
 void regel600820(RegelKontext& k, EigeneRegel const& r) {
-    if (isVorhanden(k, "6006001") && isVorhanden(k, "6006101") && CT(getWertDouble(k, "6006001")) > 0 &&
-        CT(getWertDouble(k, "6006101")) > 0)
+    if (isVorhanden(k, "6006001") && isVorhanden(k, "6006101") &&
+        CT(getWertDouble(k, "6006001")) > 0 && CT(getWertDouble(k, "6006101")) > 0)
         befund(k, r.kanal, r.gemeldet);
 }
 
@@ -43,6 +43,7 @@ void regel600873(RegelKontext& k, EigeneRegel const& r) {
     if (anteil < wert * VemoNumber("0,2") - VemoNumber("0,01")) befund(k, r.kanal, r.gemeldet);
 }
 
+// clang-format off
 EigeneRegel const eigeneRegeln[] = {
     // result id, rule id                years       scope    channel  check      reported
     {{id(600646, "Euer_600646"), 2010, 2010, JE_FORM, S}, regel600646, {{"6006902", "6006903"}}},
@@ -50,13 +51,17 @@ EigeneRegel const eigeneRegeln[] = {
     {{id(600820), 2005, 2006, JE_FORM, L}, regel600820, {{"6006001", "6006101"}}},
     {{id(600873), 2007, 2010, JE_FORM, L}, regel600873, {{"6005401", "6005402"}}},
 };
+// clang-format on
 
 // 600642 (2010): every existing form gives 6007202.
+// clang-format off
 PflichtRegel const pflichtRegeln[] = {
     {{id(600642, "Euer_600642"), 2010, 2010, JE_FORM, S}, "6007202", mitEX, "6007202"},
 };
+// clang-format on
 
 // Exact 2010 equations: P(total) and (parts given) and NSUM(parts) != N(total).
+// clang-format off
 GenaueSummenRegel const genaueSummenRegeln[] = {
     // 600643: 6006801 = 6005501 - 6005601 + 6006202 + 6006401 - 6004803 - 6004804 + 6006702.
     {{id(600643, "Euer_600643"), 2010, 2010, JE_FORM, S},
@@ -75,14 +80,18 @@ GenaueSummenRegel const genaueSummenRegeln[] = {
     {{id(600899, "Euer_600899"), 2010, 2010, JE_FORM, S},
      "6006302", perANY, Liste(), Liste("6005902;6006102;6005402"), wertZuSumme},
 };
+// clang-format on
 
 // 600810, 600840 (2005-2006): upper limits in cents (154000.01 and 307000.01 and above).
+// clang-format off
 CentGrenzeRegel const centGrenzeRegeln[] = {
     {{id(600810), 2005, 2006, JE_FORM, L}, "6006001", 15400001},
     {{id(600840), 2005, 2006, JE_FORM, L}, "6006101", 30700001},
 };
+// clang-format on
 
 // Totals given without any part (or, 600878, parts without the total).
+// clang-format off
 VorhandenRegel const vorhandenRegeln[] = {
     // result id, rule id      years       scope    channel  field    field?    list    any?
     {{id(600860), 2005, 2006, JE_FORM, L},
@@ -100,8 +109,10 @@ VorhandenRegel const vorhandenRegeln[] = {
     {{id(600861), 2007, 2008, JE_FORM, L},
      "6006301", vorhanden, Liste("6005901;6005401"), keiner},
 };
+// clang-format on
 
 // Totals against their parts in doubles: P(total) and ANY(parts) and !EQ(SUM(parts), total).
+// clang-format off
 SummenRegel const summenRegeln[] = {
     {{id(600870), 2005, 2006, JE_FORM, L},
      "6006301", {TOL201}, {Liste("6005901;6006001;6006101")}, summeZuWert},
@@ -114,27 +125,34 @@ SummenRegel const summenRegeln[] = {
     {{id(600871), 2007, 2008, JE_FORM, L},
      "6006301", {TOL001}, {Liste("6005901;6005401")}, summeZuWert},
 };
+// clang-format on
 
 // Row groups: a row holds all three fields or none of them.
+// clang-format off
 ZeilenGruppenRegel const zeilenGruppenRegeln[] = {
     {{id(600895), 2007, 2008, JE_FORM, L}, {"6005502", "6005503", "6005504"}},
     {{id(600897), 2009, 2009, JE_FORM, L}, {"6005502", "6005503", "6005504"}},
     {{id(600893), 2009, 2009, JE_FORM, L}, {"6007802", "6007803", "6007804"}},
 };
+// clang-format on
 
 // Totals of a column over rows 01 to 99: P(total) and ANYROW(column) and
 // !EQ001(RSUM(column), total).
+// clang-format off
 SpaltenRegel const spaltenRegeln[] = {
     // result id   years       scope    channel  total      column     tolerance
     {{id(600896), 2007, 2008, JE_FORM, L}, "6005505", "6005504", TOL001},
     {{id(600898), 2009, 2009, JE_FORM, L}, "6005505", "6005504", TOL001},
     {{id(600894), 2009, 2009, JE_FORM, L}, "6008103", "6007804", TOL001},
 };
+// clang-format on
 
 // 600872 (2007-2010): a positive 6005401 needs 6005402.
+// clang-format off
 PartnerRegel const partnerRegeln[] = {
     {{id(600872), 2007, 2010, JE_FORM, L}, "6005401", positiv, "6005402", "6005401"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -35,9 +35,7 @@ Toleranz jeGeneration(Toleranz const (&werte)[3], int g) {
     return werte[0];
 }
 
-bool EX(RegelKontext& k) {
-    return k.fall->isVordruckVorhanden(VordruckId("EUER"), k.form->nummer);
-}
+bool EX(RegelKontext& k) { return k.fall->isVordruckVorhanden(VordruckId("EUER"), k.form->nummer); }
 
 std::string KZ(RegelKontext& k) {
     // The declaration case is the host's; any other tax case ends the call with bad_cast.

@@ -65,16 +65,16 @@ Liste const& jeGeneration(Liste const (&werte)[3], int g);
 enum class Toleranz;
 Toleranz jeGeneration(Toleranz const (&werte)[3], int g);
 
-bool EX(RegelKontext& k);         // the context's form exists
+bool EX(RegelKontext& k);  // the context's form exists
 std::string KZ(RegelKontext& k);  // identification kind; std::bad_cast for a case of another type
 
-bool ANY(RegelKontext& k, Liste const& liste, int zeile = 1);   // stops at the first entry
-bool ALL(RegelKontext& k, Liste const& liste, int zeile = 1);   // stops at the first without
+bool ANY(RegelKontext& k, Liste const& liste, int zeile = 1);  // stops at the first entry
+bool ALL(RegelKontext& k, Liste const& liste, int zeile = 1);  // stops at the first without
 bool NONE(RegelKontext& k, Liste const& liste, int zeile = 1);  // !ANY
-double SUM(RegelKontext& k, Liste const& liste);        // 0.0, then +/- D of each key in order
-VemoNumber NSUM(RegelKontext& k, Liste const& liste);   // the same, exact, from the decimal zero
-bool ANYROW(RegelKontext& k, Feld feld);                // some row 1..99 (all 99 are asked)
-double RSUM(RegelKontext& k, Feld feld);                // D over rows 1..99 in order, from 0.0
+double SUM(RegelKontext& k, Liste const& liste);  // 0.0, then +/- D of each key in order
+VemoNumber NSUM(RegelKontext& k, Liste const& liste);  // the same, exact, from the decimal zero
+bool ANYROW(RegelKontext& k, Feld feld);  // some row 1..99 (all 99 are asked)
+double RSUM(RegelKontext& k, Feld feld);  // D over rows 1..99 in order, from 0.0
 
 // The host's getAnzahl and getAlle over the list's text, at the context's form and row 1.
 unsigned long COUNT(RegelKontext& k, Liste const& liste);
@@ -82,9 +82,9 @@ unsigned long ALLE(RegelKontext& k, Liste const& liste);
 // COUNT != 0 and COUNT < ALLE: some but not all of the fields have an entry.
 bool TEILWEISE(RegelKontext& k, Liste const& liste);
 
-bool EQ001(double a, double b);         // isGleich:      b - 0.001 < a < b + 0.001
-bool EQ201(double a, double b);         // isGleichMax2:  the same within 2.01
-bool EQ501(double a, double b);         // isGleichMax5:  the same within 5.01
+bool EQ001(double a, double b);  // isGleich:      b - 0.001 < a < b + 0.001
+bool EQ201(double a, double b);  // isGleichMax2:  the same within 2.01
+bool EQ501(double a, double b);  // isGleichMax5:  the same within 5.01
 bool EQCT(VemoNumber& a, VemoNumber const& b);  // isGleichAufCent; a is rounded in place
 
 enum class Toleranz { keine, t001, t201, t501 };
@@ -94,13 +94,13 @@ constexpr Toleranz TOL501 = Toleranz::t501;
 bool EQ(Toleranz t, double a, double b);
 
 std::size_t LEN(std::string const& t);
-bool DIGITS(std::string const& t);                   // every character a digit 0-9
-bool ISNUM(std::string const& t);                    // the host's isNumeric
+bool DIGITS(std::string const& t);  // every character a digit 0-9
+bool ISNUM(std::string const& t);  // the host's isNumeric
 std::string SUB(std::string const& t, std::size_t i, std::size_t n);  // "" from beyond the end
 VemoNumber NUM(std::string const& t);
 VemoDate DATE(std::string const& t);
-long LONG(std::string const& t);                     // the host's string2Long
-bool IN(std::string const& t, char const* werte);    // t equals one of the ";"-separated texts
+long LONG(std::string const& t);  // the host's string2Long
+bool IN(std::string const& t, char const* werte);  // t equals one of the ";"-separated texts
 
 }  // namespace regeln
 }  // namespace pruvo

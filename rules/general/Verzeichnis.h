@@ -78,12 +78,13 @@ std::vector<long> const& reihenfolgeVorSchleife();
 void fuehreAus(RegelKontext& k, Schritt const& s);
 
 // The rule files. Each hands all its tables to the index.
-void trageRegelnVorblockEin(RegelVerzeichnis& v);   // AllgemeineRegeln.cpp: 600050, 600051
-void trageRegelnKopfEin(RegelVerzeichnis& v);       // RegelnKopf.cpp: header and base fields
-void trageRegelnFelderEin(RegelVerzeichnis& v);     // RegelnFelder.cpp: 6001401 to 6005301
-void trageRegelnSummenEin(RegelVerzeichnis& v);     // RegelnSummen.cpp: 6005301, 6005701, 6006602
-void trageRegelnGruppenEin(RegelVerzeichnis& v);    // RegelnGruppen.cpp: 6006301/2, row groups, 2010
-void trageRegelnAbschlussEin(RegelVerzeichnis& v);  // RegelnAbschluss.cpp: closing totals, pairs, 2005
+void trageRegelnVorblockEin(RegelVerzeichnis& v);  // AllgemeineRegeln.cpp: 600050, 600051
+void trageRegelnKopfEin(RegelVerzeichnis& v);  // RegelnKopf.cpp: header and base fields
+void trageRegelnFelderEin(RegelVerzeichnis& v);  // RegelnFelder.cpp: 6001401 to 6005301
+void trageRegelnSummenEin(RegelVerzeichnis& v);  // RegelnSummen.cpp: 6005301, 6005701, 6006602
+void trageRegelnGruppenEin(RegelVerzeichnis& v);  // RegelnGruppen.cpp: 6006301/2, row groups, 2010
+void trageRegelnAbschlussEin(
+    RegelVerzeichnis& v);  // RegelnAbschluss.cpp: closing totals, pairs, 2005
 
 }  // namespace regeln
 }  // namespace pruvo

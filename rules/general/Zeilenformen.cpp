@@ -21,8 +21,7 @@ void pruefe(RegelKontext& k, PartnerRegel const& r) {
         case WertTest::positiv:
             if (!(getWertDouble(k, r.feld) > 0.0)) return;
             break;
-        case WertTest::keiner:
-            break;
+        case WertTest::keiner: break;
     }
     if (!isVorhanden(k, r.partner)) befund(k, r.kanal, r.gemeldet);
 }
@@ -109,7 +108,8 @@ void pruefe(RegelKontext& k, ZeilenGruppenRegel const& r) {
 }
 
 void pruefe(RegelKontext& k, CentGrenzeRegel const& r) {
-    if (isVorhanden(k, r.feld) && CT(getWertDouble(k, r.feld)) >= r.grenze) befund(k, r.kanal, r.feld);
+    if (isVorhanden(k, r.feld) && CT(getWertDouble(k, r.feld)) >= r.grenze)
+        befund(k, r.kanal, r.feld);
 }
 
 void pruefe(RegelKontext& k, OhneGrundlageRegel const& r) {
@@ -117,7 +117,8 @@ void pruefe(RegelKontext& k, OhneGrundlageRegel const& r) {
 }
 
 void pruefe(RegelKontext& k, UebersteigtRegel const& r) {
-    if (r.schalter != Schalter::egal && isVorhanden(k, r.schalterFeld) != (r.schalter == Schalter::vorhanden))
+    if (r.schalter != Schalter::egal &&
+        isVorhanden(k, r.schalterFeld) != (r.schalter == Schalter::mit))
         return;
     if (!ANY(k, r.links)) return;
     if (r.rechtsVorhanden && !ANY(k, r.rechts)) return;
@@ -127,7 +128,8 @@ void pruefe(RegelKontext& k, UebersteigtRegel const& r) {
 
 void pruefe(RegelKontext& k, VorzeichenRegel const& r) {
     if (!isVorhanden(k, r.a) || !isVorhanden(k, r.b)) return;
-    if (hatVorzeichen(CT(getWertDouble(k, r.a)), r.vorzeichenA) && hatVorzeichen(CT(getWertDouble(k, r.b)), r.vorzeichenB))
+    if (hatVorzeichen(CT(getWertDouble(k, r.a)), r.vorzeichenA) &&
+        hatVorzeichen(CT(getWertDouble(k, r.b)), r.vorzeichenB))
         befund(k, r.kanal, r.a);
 }
 

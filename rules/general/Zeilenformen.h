@@ -9,6 +9,7 @@
 // follow. A rule with logic of its own is one row of an EigeneRegel table that names its
 // function; the function is called regel<result id> and states the condition.
 //
+// clang-format off
 //     static PflichtRegel const pflichtRegeln[] = {
 //         // result id    years        scope    channel  field      EX?     reported
 //         {id(600019),    2009, 2010,  JE_FORM, S,       "6000013", mitEX,  "6000013"},
@@ -46,12 +47,13 @@ struct PflichtRegel : Regel {
     bool ex;
     Feld gemeldet;
 };
+// clang-format on
 void pruefe(RegelKontext& k, PflichtRegel const& r);
 
 enum class WertTest {
-    keiner,     // presence alone
+    keiner,  // presence alone
     nichtNull,  // and !EQ001(0.0, D(feld))
-    positiv     // and D(feld) > 0.0
+    positiv  // and D(feld) > 0.0
 };
 constexpr WertTest nurVorhanden = WertTest::keiner;
 constexpr WertTest nichtNull = WertTest::nichtNull;
@@ -96,7 +98,7 @@ void pruefe(RegelKontext& k, NurSummeRegel const& r);
 
 enum class Vergleich {
     summeZuWert,  // EQ(SUM(teile), D(summe))
-    wertZuSumme   // EQ(D(summe), SUM(teile))
+    wertZuSumme  // EQ(D(summe), SUM(teile))
 };
 constexpr Vergleich summeZuWert = Vergleich::summeZuWert;
 constexpr Vergleich wertZuSumme = Vergleich::wertZuSumme;
@@ -106,7 +108,7 @@ constexpr Vergleich wertZuSumme = Vergleich::wertZuSumme;
 struct SummenRegel : Regel {
     Feld summe;
     Toleranz toleranz[3];  // by generation
-    Liste teile[3];        // by generation
+    Liste teile[3];  // by generation
     Vergleich vergleich;
 };
 void pruefe(RegelKontext& k, SummenRegel const& r);
@@ -145,10 +147,10 @@ void pruefe(RegelKontext& k, EigeneRegel const& r);
 
 // How an exact sum rule decides that some part is given.
 enum class TeilTest {
-    einer,   // ANY(teile), asked through the presence test, stopping at the first entry
-    anzahl   // COUNT(anzahl) != 0, the host's count over the list text `anzahl`
+    irgendeiner,  // ANY(teile), asked through the presence test, stopping at the first entry
+    anzahl  // COUNT(anzahl) != 0, the host's count over the list text `anzahl`
 };
-constexpr TeilTest perANY = TeilTest::einer;
+constexpr TeilTest perANY = TeilTest::irgendeiner;
 constexpr TeilTest perCOUNT = TeilTest::anzahl;
 
 // P(summe) and [ANY(teile) | COUNT(anzahl) != 0] and NSUM(teile) != N(summe)  ->  summe.
@@ -193,7 +195,7 @@ void pruefe(RegelKontext& k, OhneGrundlageRegel const& r);
 
 // Exact sums: [the switch field as required and] ANY(links) [and ANY(rechts)] and
 // NSUM(links) > NSUM(rechts)  ->  the reported fields.
-enum class Schalter { egal, fehlt, vorhanden };
+enum class Schalter { egal, ohne, mit };  // no switch; switch field without or with entry
 
 struct UebersteigtRegel : Regel {
     Feld schalterFeld;
@@ -213,7 +215,6 @@ struct VorzeichenRegel : Regel {
     Feld b;
     int vorzeichenB;
 };
-
 
 void pruefe(RegelKontext& k, VorzeichenRegel const& r);
 

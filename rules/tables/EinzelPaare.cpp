@@ -21,7 +21,7 @@ struct PaarRegel {
     char const* regelText;  // the rule's own text, not derived from the result id
     PaarPruefung pruefe;
     Feld ausloeser[3];  // at least one present ...
-    Feld partner[3];    // ... and none of these: a finding on `gemeldet`
+    Feld partner[3];  // ... and none of these: a finding on `gemeldet`
     Feld gemeldet;
     char const* liste = nullptr;  // the count rule only: the field-key list
 };
@@ -47,6 +47,7 @@ constexpr int ab2010 = 2010;
 
 // Before the links of form totals and table totals, in this order. Both rules of a
 // both-or-none pair report the pair's first field.
+// clang-format off
 PaarRegel const paareVorVerknuepfung[] = {
     // years      result  rule id text  check        trigger      partners     reported
     {ab2010, OFFEN, 604008, "Euer_604008", ohnePartner, {"6001101"}, {"6006302"}, "6001101"},
@@ -60,9 +61,11 @@ PaarRegel const paareVorVerknuepfung[] = {
     {ab2010, OFFEN, 607414, "Euer_607414", einigeNichtAlle, {}, {}, "6012402", "6012401;6012402"},
     {ab2010, OFFEN, 606473, "Euer_606472", ohnePartner, {"6013901"}, {"6007102"}, "6007102"},
 };
+// clang-format on
 
 // After the links, in this order. Each total-and-parts pair reports its total; in the
 // pair of 6013901 the even rule is the total without parts.
+// clang-format off
 PaarRegel const paareNachVerknuepfung[] = {
     {ab2010, OFFEN, 600859, "Euer_600859", ohnePartner, {"6005901", "6006901", "6005401"},
      {"6006301"}, "6006301"},
@@ -93,6 +96,7 @@ PaarRegel const paareNachVerknuepfung[] = {
     {ab2010, OFFEN, 606469, "Euer_606469", ohnePartner, {"6013401", "6013801"}, {"6013901"},
      "6013901"},
 };
+// clang-format on
 
 }  // namespace
 }  // namespace einzel

@@ -21,6 +21,7 @@ struct SpaltenSumme {
 
 // In this order (ascending column keys): the columns whose totals the column-sum rules
 // check in 2010.
+// clang-format off
 SpaltenSumme const spaltenSummen[] = {
     {"6007012", "6007013", 607700, "Euer_607700"},
     {"6007014", "6007015", 606700, "Euer_606700"},
@@ -90,6 +91,7 @@ SpaltenSumme const spaltenSummen[] = {
     {"6007516", "6007517", 606943, "Euer_606943"},
     {"6007518", "6007519", 606944, "Euer_606944"},
 };
+// clang-format on
 
 void pruefe(TabellenKontext& k, SpaltenSumme const& s) {
     if (!spalteGefuellt(k, s.spalte)) return;
@@ -99,7 +101,7 @@ void pruefe(TabellenKontext& k, SpaltenSumme const& s) {
 
 enum class Fehlend {
     summe,  // a part is present and the total is not
-    teile   // the total is present and none of its parts
+    teile  // the total is present and none of its parts
 };
 
 struct SummeDerTeile {
@@ -107,10 +109,11 @@ struct SummeDerTeile {
     char const* regelText;
     Fehlend fehlend;
     Feld teile[3];  // asked in this order, stopping at the first present
-    Feld summe;     // asked and reported
+    Feld summe;  // asked and reported
 };
 
 // In this order; the two rules of one total exclude each other.
+// clang-format off
 SummeDerTeile const summenDerTeile[] = {
     {606951, "Euer_606951", Fehlend::summe, {"6007039", "6007059"}, "6007071"},
     {606952, "Euer_606952", Fehlend::teile, {"6007039", "6007059"}, "6007071"},
@@ -119,6 +122,7 @@ SummeDerTeile const summenDerTeile[] = {
     {606957, "Euer_606957", Fehlend::summe, {"6007321", "6007341", "6007361"}, "6007372"},
     {606958, "Euer_606958", Fehlend::teile, {"6007321", "6007341", "6007361"}, "6007372"},
 };
+// clang-format on
 
 void pruefe(TabellenKontext& k, SummeDerTeile const& s) {
     bool fehlt;

@@ -101,12 +101,12 @@ void regel606450_607450(TabellenKontext& k, EinzelSummenRegel const& r) {
     if (!(isVorhanden(k, "6012701") || isVorhanden(k, "6012801"))) return;
     double const differenz = getWertDouble(k, "6012701") - getWertDouble(k, "6012801");
     double const saldo = getWertDouble(k, "6013201");
-    bool const gleich =
-        k.jahr < 2007 ? isGleichMax2(differenz, saldo) : isGleich(differenz, saldo);
+    bool const gleich = k.jahr < 2007 ? isGleichMax2(differenz, saldo) : isGleich(differenz, saldo);
     if (!gleich) meldeListe(k, "6013201", ergebnisIdFuer(k.jahr, r.alteId, r.neueId));
 }
 
 // In the order in which they run within one form.
+// clang-format off
 EinzelSummenRegel const summenRegeln[] = {
     // years          old id  new id  check
     {2005, OFFEN, 606410, 607410, summenCheck, {"6012201", "6012301"}, {}, "6012401"},
@@ -118,6 +118,7 @@ EinzelSummenRegel const summenRegeln[] = {
     {2005, OFFEN, 606440, 607440, regel606426_606440_607440, {}, {}, nullptr},
     {2005, OFFEN, 606450, 607450, regel606450_607450, {}, {}, nullptr},
 };
+// clang-format on
 
 }  // namespace
 }  // namespace einzel

@@ -33,7 +33,8 @@ void regel606460_607460(TabellenKontext& k, VergleichsRegel const& r) {
     if (!(isVorhanden(k, "6013501") || isVorhanden(k, "6013601") || isVorhanden(k, "6013701")))
         return;
     if (!isVorhanden(k, "6013801")) return;
-    double const rest = (getWertDouble(k, "6013501") - getWertDouble(k, "6013601")) - getWertDouble(k, "6013701");
+    double const rest =
+        (getWertDouble(k, "6013501") - getWertDouble(k, "6013601")) - getWertDouble(k, "6013701");
     double const soll = rest < 0.0 ? 0.0 : rest;
     double const ist = getWertDouble(k, "6013801");
     bool const gleich = k.jahr < 2007 ? isGleichMax2(soll, ist) : isGleich(soll, ist);
@@ -50,7 +51,8 @@ void regel606461(TabellenKontext& k, VergleichsRegel const& r) {
         return;
     }
     if (isVorhanden(k, "6013501") && isVorhanden(k, "6013701")) {
-        if (!isGleich(getWertDouble(k, "6013701"), festbetrag6013701)) meldeListe(k, "6013701", r.neueId);
+        if (!isGleich(getWertDouble(k, "6013701"), festbetrag6013701))
+            meldeListe(k, "6013701", r.neueId);
     }
 }
 
@@ -78,8 +80,8 @@ void regel606475(TabellenKontext& k, VergleichsRegel const& r) {
     if (!isFeldVorhanden(k, "6013901")) return;
     if (!(isFeldVorhanden(k, "6013401") || isFeldVorhanden(k, "6013801"))) return;
     FeldSchluesselListe const liste("6013401;6013801");
-    VemoNumber const kleinster = vemo::vemobasis::minimum(
-        *k.fall, liste, static_cast<unsigned long>(k.form->nummer), 1);
+    VemoNumber const kleinster =
+        vemo::vemobasis::minimum(*k.fall, liste, static_cast<unsigned long>(k.form->nummer), 1);
     VemoNumber const ist = getFeldZahl(k, "6013901");
     if (!(kleinster == ist)) meldeEinzeln(k, "Euer_606470", r.alteId, "6013901");
 }
@@ -98,7 +100,8 @@ void gleicheFelder(TabellenKontext& k, VergleichsRegel const& r) {
 void regel606481(TabellenKontext& k, VergleichsRegel const& r) {
     if (!isVorhanden(k, "6012601")) return;
     if (getWertDouble(k, "6012601") < 0.0) return;
-    if (!isVorhanden(k, "6012901") || !isGleich(getWertDouble(k, "6012901"), getWertDouble(k, "6012601")))
+    if (!isVorhanden(k, "6012901") ||
+        !isGleich(getWertDouble(k, "6012901"), getWertDouble(k, "6012601")))
         meldeListe(k, "6012601", r.alteId);
 }
 
@@ -125,6 +128,7 @@ void regel606493(TabellenKontext& k, VergleichsRegel const& r) {
 }
 
 // In the order in which they run within one form.
+// clang-format off
 VergleichsRegel const vergleichsRegeln[] = {
     // years           old id  new id  check
     {2005, OFFEN, 606460, 607460, regel606460_607460, nullptr, nullptr, false},
@@ -140,6 +144,7 @@ VergleichsRegel const vergleichsRegeln[] = {
     {2007, OFFEN, 606600, 606600, gleicheFelder, "6012501", "6006601", true},
     {2007, OFFEN, 606610, 606610, gleicheFelder, "6012301", "6006701", true},
 };
+// clang-format on
 
 }  // namespace
 }  // namespace einzel

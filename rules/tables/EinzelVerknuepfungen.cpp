@@ -35,6 +35,7 @@ void pruefe(TabellenKontext& k, Verknuepfung const& v) {
 // In this order. The rule id texts are the rules' own: the link of 6002001 reports 606849
 // with "Euer_606847" and 606839 with "Euer_606848". The amounts of 6003302 and 6017399
 // are compared by the table rules (607846).
+// clang-format off
 Verknuepfung const verknuepfungen[] = {
     // years        form total  table total  missing                  differing
     {2010, OFFEN, "6001901", "6007071", 606840, "Euer_606840", 606846, "Euer_606846"},
@@ -43,6 +44,7 @@ Verknuepfung const verknuepfungen[] = {
     {2010, OFFEN, "6002101", "6007372", 607849, "Euer_607849", 607850, "Euer_607850"},
     {2010, OFFEN, "6003302", "6017399", 607851, "Euer_607851", 0, nullptr},
 };
+// clang-format on
 
 }  // namespace
 }  // namespace einzel

@@ -13,7 +13,7 @@ namespace {
 
 enum class Art {
     saldo,  // total = plus fields - minus fields
-    summe   // total = summands (the plus fields); no minus fields
+    summe  // total = summands (the plus fields); no minus fields
 };
 
 struct SaldoRegel {
@@ -22,7 +22,7 @@ struct SaldoRegel {
     int bisJahr;
     Art art;
     char const* summe;
-    char const* plus[3];   // added in this order; unused ones are null
+    char const* plus[3];  // added in this order; unused ones are null
     char const* minus[3];  // subtracted in this order; unused ones are null
 };
 
@@ -30,6 +30,7 @@ int const immer = OFFEN;
 
 // In the order in which they run within one form. A balance whose minus fields and id
 // change with the year has one row per generation, with disjoint years.
+// clang-format off
 SaldoRegel const saldoRegeln[] = {
     {608005, 2007, 2007, Art::saldo, "6007023", {"6007015", "6007017"}, {"6007019", "6007021"}},
     {608006, 2008, immer, Art::saldo, "6007023", {"6007015", "6007017"}, {"6007021"}},
@@ -57,6 +58,7 @@ SaldoRegel const saldoRegeln[] = {
     {608075, 2007, immer, Art::saldo, "6007443", {"6007435", "6007437"}, {"6007441"}},
     {608080, 2007, immer, Art::saldo, "6007519", {"6007513", "6007515"}, {"6007517"}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -66,11 +68,11 @@ void pruefeSalden(TabellenKontext& k) {
         fuelle(k.liste1, r.plus);
         fuelle(k.liste2, r.minus);
         if (r.art == Art::saldo)
-            checkSummeMitAbzugAb2007(k.liste1, k.liste2, r.summe, k.satz, k.jahrText,
-                                     k.form->text, k.fehler, r.ergebnisId, false);
+            checkSummeMitAbzugAb2007(k.liste1, k.liste2, r.summe, k.satz, k.jahrText, k.form->text,
+                                     k.fehler, r.ergebnisId, false);
         else
-            checkSummeEinzelfeld(k.liste1, r.summe, k.satz, k.jahrText, k.form->text, k.fehler,
-                                 0, r.ergebnisId, false);
+            checkSummeEinzelfeld(k.liste1, r.summe, k.satz, k.jahrText, k.form->text, k.fehler, 0,
+                                 r.ergebnisId, false);
         k.liste1.clear();
         k.liste2.clear();
     }

@@ -11,13 +11,14 @@ namespace {
 struct SpaltenSummenRegel {
     char const* spalte;
     char const* summe;
-    long alteId;   // reported in 2006; 0: not compared in 2006
-    long neueId;   // reported from 2007
+    long alteId;  // reported in 2006; 0: not compared in 2006
+    long neueId;  // reported from 2007
     int vonJahr;
     int bisJahr;
 };
 
 // column     total      old id  new id  years
+// clang-format off
 SpaltenSummenRegel const spaltenVorExakten[] = {
     {"6007012", "6007013", 0, 607701, 2007, 2008},
     {"6007012", "6007013", 0, 607707, 2009, OFFEN},
@@ -74,8 +75,10 @@ SpaltenSummenRegel const spaltenVorExakten[] = {
     {"6007240", "6007241", 606765, 607765, 2006, 2009},
     {"6007242", "6007243", 606766, 607766, 2006, 2009},
 };
+// clang-format on
 
 // After the exact sums of 2010, which stand in place of the block 6007212 to 6007242.
+// clang-format off
 SpaltenSummenRegel const spaltenNachExakten[] = {
     {"6007312", "6007313", 606771, 607771, 2006, 2008},
     {"6007312", "6007313", 0, 607778, 2009, OFFEN},
@@ -126,6 +129,7 @@ SpaltenSummenRegel const spaltenNachExakten[] = {
     {"6007516", "6007517", 606823, 607823, 2006, OFFEN},
     {"6007518", "6007519", 606824, 607824, 2006, OFFEN},
 };
+// clang-format on
 
 template <std::size_t N>
 void pruefeFolge(TabellenKontext& k, SpaltenSummenRegel const (&regeln)[N]) {

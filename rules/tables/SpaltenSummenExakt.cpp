@@ -12,11 +12,12 @@ namespace {
 
 struct ExakteSpalte {
     char const* spalte;  // rows 1 to 99
-    char const* summe;   // row 1
+    char const* summe;  // row 1
     long idSummeFehlt;
     long idSummeAbweichend;
 };
 
+// clang-format off
 ExakteSpalte const exakteSpalten[] = {
     {"6007245", "6007224", 607861, 607862},
     {"6007246", "6007225", 607863, 607864},
@@ -25,6 +26,7 @@ ExakteSpalte const exakteSpalten[] = {
     {"6007249", "6007228", 607869, 607870},
     {"6007250", "6007229", 607871, 607872},
 };
+// clang-format on
 
 long const letzteZeile = 99;
 

@@ -15,8 +15,8 @@ struct Summand {
 struct GruppenRegel {
     char const* summe;
     Summand summanden[3];  // in the order they are added; unused ones are null
-    long alteId;           // 2006; 0: not compared in 2006
-    long neueId;           // from 2007; jahresId6007071: the run's id of 6007071
+    long alteId;  // 2006; 0: not compared in 2006
+    long neueId;  // from 2007; jahresId6007071: the run's id of 6007071
     int vonJahr;
     int bisJahr;
 };
@@ -25,6 +25,7 @@ long const jahresId6007071 = -1;  // 607831 in 2007, 607839 in 2008, 607840 from
 int const immer = OFFEN;
 
 // In the order in which they run within one form.
+// clang-format off
 GruppenRegel const gruppenRegeln[] = {
     {"6007071", {{"6007019", 2007}, {"6007039", immer}, {"6007059", immer}},
      606831, jahresId6007071, 2006, immer},
@@ -38,6 +39,7 @@ GruppenRegel const gruppenRegeln[] = {
     {"6007372", {{"6007321", immer}, {"6007341", immer}, {"6007361", immer}},
      0, 607837, 2009, immer},
 };
+// clang-format on
 
 }  // namespace
 
@@ -47,8 +49,8 @@ void pruefeSummenDerSummen(TabellenKontext& k) {
         for (Summand const& s : r.summanden)
             if (s.feld && k.jahr <= s.bisJahr) k.liste1.push_back(s.feld);
         long const neueId = r.neueId == jahresId6007071 ? k.ergebnisId6007071 : r.neueId;
-        checkSumme(k.liste1, r.summe, k.satz, k.jahrText, k.form->text, k.fehler, r.alteId,
-                   neueId, false);
+        checkSumme(k.liste1, r.summe, k.satz, k.jahrText, k.form->text, k.fehler, r.alteId, neueId,
+                   false);
         k.liste1.clear();
     }
 }

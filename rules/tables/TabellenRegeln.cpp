@@ -29,12 +29,14 @@ struct JahresId {
     int bisJahr;
     long ergebnisId;
 };
+// clang-format off
 JahresId const ids6007071[] = {
     {2006, 2006, 606831},
     {2007, 2007, 607831},
     {2008, 2008, 607839},
     {2009, OFFEN, 607840},
 };
+// clang-format on
 
 long ergebnisId6007071(int jahr) {
     for (JahresId const& e : ids6007071)
@@ -50,15 +52,18 @@ struct FamilienSchritt {
 
 // After the row loop, in this order. The exact column sums of 2010 run inside the column
 // sums; the equality of 6017399 and 6003302 is the last rule of a form.
+// clang-format off
 FamilienSchritt const tabellenSchritte[] = {
     {2006, pruefeSpaltensummen},
     {2006, pruefeSummenDerSummen},
     {2007, pruefeSalden},
     {2009, pruefeGleichheit6017399},
 };
+// clang-format on
 
 // The single-field families in their order. The presence pairs of 2010 are split in two
 // around the links between form totals and table totals.
+// clang-format off
 FamilienSchritt const einzelSchritte[] = {
     {0, pruefeEinzelSummen},
     {0, pruefeEinzelVergleiche},
@@ -68,6 +73,7 @@ FamilienSchritt const einzelSchritte[] = {
     {2010, pruefeEinzelSpaltenVollstaendigkeit},
     {2010, pruefeEinzelSummenVorhanden},
 };
+// clang-format on
 
 // Runs the steps whose first year the year has reached, in their order.
 template <std::size_t N>

@@ -8,7 +8,7 @@ namespace {
 
 enum class Art {
     gruppe,  // each member with an entry is reported (meldeFehler, rule id 1)
-    leit     // the missing lead field is reported once (addFehler, rule id 1)
+    leit  // the missing lead field is reported once (addFehler, rule id 1)
 };
 
 struct ZeilenRegel {
@@ -21,6 +21,7 @@ struct ZeilenRegel {
 };
 
 // In the order in which they run within one row.
+// clang-format off
 ZeilenRegel const zeilenRegeln[] = {
     {606500, 2006, OFFEN, Art::gruppe, "6007011",
      {"6007012", "6007014", "6007016", "6007018", "6007020", "6007022"}},
@@ -52,6 +53,7 @@ ZeilenRegel const zeilenRegeln[] = {
      {"6007432", "6007434", "6007436", "6007440", "6007442"}},
     {606513, 2006, OFFEN, Art::gruppe, "6007511", {"6007512", "6007514", "6007516", "6007518"}},
 };
+// clang-format on
 
 // The two presence tests at the current row: through the check primitive (texts) and
 // through the tax case (numbers).
@@ -79,8 +81,8 @@ void pruefeGruppe(TabellenKontext& k, ZeilenRegel const& r) {
 
     *k.fehler = 1;
     if (!r.mitglieder[1]) {  // a single member was just found: reported without asking again
-        meldeFehler(k.satz, k.jahrText, r.mitglieder[0], k.zeilenText, k.form->text,
-                    r.ergebnisId, 0);
+        meldeFehler(k.satz, k.jahrText, r.mitglieder[0], k.zeilenText, k.form->text, r.ergebnisId,
+                    0);
         return;
     }
     for (char const* const* m = r.mitglieder; *m; ++m)

@@ -37,7 +37,7 @@ struct Case {
 // Records the value reads, and throws at the write into one chosen field.
 class TestSteuerFall : public vemo::host::MemorySteuerFall {
 public:
-    explicit TestSteuerFall(long jahr) : MemorySteuerFall(jahr, 77, 2) {}
+    explicit TestSteuerFall(long vz) : MemorySteuerFall(vz, 77, 2) {}
 
     using MemorySteuerFall::isFeldVorhanden;
     bool isFeldVorhanden(int kontext, std::string const& kennzahl, long lfdNr,
@@ -105,6 +105,7 @@ constexpr Rechnung J2005 = Rechnung::jahr2005;
 // --- column totals from 2006 -----------------------------------------------------------
 
 TEST(Spaltensummen, SpaltensummenAb2006) {
+    // clang-format off
     Case const faelle[] = {
         {"empty case 2006", AB2006, "2006", "00001", {}, {}},
         {"empty case 2009", AB2006, "2009", "00001", {}, {}},
@@ -182,12 +183,14 @@ TEST(Spaltensummen, SpaltensummenAb2006) {
         {"columns of 2005 not read from 2006", AB2006, "2007", "00001",
          {{"6007601", 1, 1, "1"}, {"6007801", 1, 1, "2"}}, {}},
     };
+    // clang-format on
     pruefeFaelle(faelle, sizeof(faelle) / sizeof(faelle[0]));
 }
 
 // --- group totals and transfers from 2006 ----------------------------------------------
 
 TEST(Spaltensummen, GruppensummenUndUebertraege) {
+    // clang-format off
     Case const faelle[] = {
         {"2006: whole group total, transfer with two decimals", AB2006, "2006", "00001",
          {{"6007039", 1, 1, "1000"}, {"6007059", 1, 1, "234,4"}},
@@ -250,12 +253,14 @@ TEST(Spaltensummen, GruppensummenUndUebertraege) {
          {{"6007039", 1, 1, "9"}, {"6007039", 2, 1, "5"}},
          {{"6007071", 2, 1, "5,00"}, {"6001901", 2, 1, "5,00"}}},
     };
+    // clang-format on
     pruefeFaelle(faelle, sizeof(faelle) / sizeof(faelle[0]));
 }
 
 // --- 2005 ------------------------------------------------------------------------------
 
 TEST(Spaltensummen, Tabellenfelder2005) {
+    // clang-format off
     Case const faelle[] = {
         {"empty case", J2005, "2005", "00001", {}, {}},
         {"rows 1, 2 and 57", J2005, "2005", "00001",
@@ -299,6 +304,7 @@ TEST(Spaltensummen, Tabellenfelder2005) {
         {"columns from 2006 are not read in 2005", J2005, "2005", "00001",
          {{"6007012", 1, 1, "1"}, {"6007039", 1, 1, "2"}}, {}},
     };
+    // clang-format on
     pruefeFaelle(faelle, sizeof(faelle) / sizeof(faelle[0]));
 }
 
@@ -313,8 +319,8 @@ TEST(Spaltensummen, BelegteSummeLiestSpalteNicht) {
     SteuerIdSatz satz{};
     berechneTabellenfelder(&satz, "2007", "00001");
     EXPECT_TRUE(fall.getGeschrieben().empty());
-    EXPECT_TRUE(fall.gelesen.empty()) << fall.gelesen.size() << " reads, first "
-                                      << (fall.gelesen.empty() ? "" : fall.gelesen[0]);
+    EXPECT_TRUE(fall.gelesen.empty())
+        << fall.gelesen.size() << " reads, first " << (fall.gelesen.empty() ? "" : fall.gelesen[0]);
 }
 
 // A host exception leaves the call; what was written before stays, nothing after it runs.
@@ -327,6 +333,7 @@ TEST(Spaltensummen, AusnahmeBeendetDieRechnung) {
         std::vector<Wert> vorher;
         std::vector<Wert> geschrieben;  // the failing write included
     };
+    // clang-format off
     Fall const faelle[] = {
         {"2007 group total", AB2006, "2007", "6007071",
          {{"6007038", 1, 1, "1"}, {"6007239", 1, 1, "2"}},
@@ -335,6 +342,7 @@ TEST(Spaltensummen, AusnahmeBeendetDieRechnung) {
          {{"6007801", 1, 1, "1"}, {"6009701", 1, 1, "2"}},
          {{"6007901", 1, 1, "1,00"}, {"6009801", 1, 1, "2,00"}, {"6001901", 1, 1, "1,00"}}},
     };
+    // clang-format on
     for (Fall const& f : faelle) {
         TestSteuerFall fall(std::stol(f.jahr));
         vemo::host::RecordingPruefErgebnis ergebnis;

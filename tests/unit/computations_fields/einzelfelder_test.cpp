@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "primitives/SteuerIdSatz.h"
 #include "computations/fields/Einzelfelder.h"
 #include "host/vemobasis/MemorySteuerFall.h"
 #include "host/vemobasis/RecordingPruefErgebnis.h"
+#include "primitives/SteuerIdSatz.h"
 #include "primitives/Zugriff.h"
 
 namespace {
@@ -51,8 +51,8 @@ std::vector<Wert> geschrieben(MemorySteuerFall const& fall) {
 ::testing::AssertionResult gleicheListe(std::vector<Wert> const& ist,
                                         std::vector<Wert> const& soll) {
     if (beschreibe(ist) == beschreibe(soll)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "written: " << beschreibe(ist)
-                                         << "\nexpected: " << beschreibe(soll);
+    return ::testing::AssertionFailure()
+           << "written: " << beschreibe(ist) << "\nexpected: " << beschreibe(soll);
 }
 
 void fuelle(MemorySteuerFall& fall, std::vector<Wert> const& eingabe) {
@@ -68,12 +68,13 @@ SteuerIdSatz leererSatz() {
 struct Fall {
     char const* name;
     int jahr;
-    std::vector<Wert> eingabe;   // at row 01 of form 1
+    std::vector<Wert> eingabe;  // at row 01 of form 1
     std::vector<Wert> erwartet;  // the writes in order, at row 01 of form 1
 };
 
 // Every expectation below follows the blocks in their order by hand: a total written
 // early is present (and read back as its two-decimal text) for the later blocks.
+// clang-format off
 std::vector<Fall> const FAELLE = {
     {"nothing present writes nothing", 2007, {}, {}},
 
@@ -344,6 +345,7 @@ std::vector<Fall> const FAELLE = {
      {{"6013301", "10000,00"}, {"6013401", "600,00"}, {"6013801", "1950,00"},
       {"6013901", "600,00"}, {"6003801", "600,00"}}},
 };
+// clang-format on
 
 class EinzelfelderTest : public ::testing::Test {
 protected:
@@ -370,8 +372,11 @@ TEST_F(EinzelfelderTest, EveryBlockAsTheTableSays) {
 // The pass works on the form its text names; other forms are neither read nor changed.
 TEST_F(EinzelfelderTest, SecondFormOnly) {
     MemorySteuerFall fall(2008, 77, 2);
-    fuelle(fall, {{"6012201", "999", 1, 1}, {"6006302", "5", 1, 1}, {"6012201", "100", 2, 1},
-                  {"6013901", "7", 2, 1}, {"6012401", "1", 2, 2}});
+    fuelle(fall, {{"6012201", "999", 1, 1},
+                  {"6006302", "5", 1, 1},
+                  {"6012201", "100", 2, 1},
+                  {"6013901", "7", 2, 1},
+                  {"6012401", "1", 2, 2}});
     EXPECT_EQ(rechne(fall, 2008, "00002"), 1);
     EXPECT_TRUE(gleicheListe(geschrieben(fall), {{"6012401", "100,00", 2, 1},
                                                  {"6012402", "100,00", 2, 1},
@@ -400,12 +405,11 @@ TEST_F(EinzelfelderTest, SecondRunWritesNothing) {
 // A tax case whose store operation throws for one field.
 class WerfenderSteuerFall : public MemorySteuerFall {
 public:
-    WerfenderSteuerFall(long jahr, long anzahl, std::string feld)
-        : MemorySteuerFall(jahr, 77, anzahl), feld(std::move(feld)) {}
-    bool setFeldWert(FeldSchluessel const& schluessel, std::string const& wert,
-                     bool b) override {
-        if (schluessel.kennzahl == feld) throw std::runtime_error("store refused");
-        return MemorySteuerFall::setFeldWert(schluessel, wert, b);
+    WerfenderSteuerFall(long vz, long anzahl, std::string verweigert)
+        : MemorySteuerFall(vz, 77, anzahl), feld(std::move(verweigert)) {}
+    bool setFeldWert(FeldSchluessel const& adresse, std::string const& wert, bool b) override {
+        if (adresse.kennzahl == feld) throw std::runtime_error("store refused");
+        return MemorySteuerFall::setFeldWert(adresse, wert, b);
     }
 
 private:

@@ -21,8 +21,8 @@ using vemo::host::Schreibvorgang;
 std::string beschreibe(MemorySteuerFall const& fall) {
     std::ostringstream os;
     for (Schreibvorgang const& s : fall.getGeschrieben()) {
-        os << s.kontext << ' ' << s.kennzahl << ' ' << s.lfdNr << ' ' << s.index << " \""
-           << s.wert << "\"\n";
+        os << s.kontext << ' ' << s.kennzahl << ' ' << s.lfdNr << ' ' << s.index << " \"" << s.wert
+           << "\"\n";
     }
     return os.str();
 }
@@ -35,7 +35,8 @@ struct Erwartet {
 
 std::string beschreibe(std::vector<Erwartet> const& werte) {
     std::ostringstream os;
-    for (Erwartet const& w : werte) os << "0 " << w.feld << ' ' << w.form << " 1 \"" << w.wert << "\"\n";
+    for (Erwartet const& w : werte)
+        os << "0 " << w.feld << ' ' << w.form << " 1 \"" << w.wert << "\"\n";
     return os.str();
 }
 
@@ -49,6 +50,7 @@ struct Fall {
 // Each form k holds 6012201 = 100 * k at row 01; the chain 6012401, 6012402, 6012601
 // follows it on every form, form after form. The table computations find no table entry
 // and write nothing.
+// clang-format off
 std::vector<Fall> const FAELLE = {
     {"no EUER form", 2007, 0, {}},
     {"three forms in 2005", 2005, 3,
@@ -63,6 +65,7 @@ std::vector<Fall> const FAELLE = {
     {"a year before 2005 gets the single fields only", 2004, 1,
      {{"6012401", 1, "100,00"}, {"6012402", 1, "100,00"}, {"6012601", 1, "-100,00"}}},
 };
+// clang-format on
 
 TEST(Summenberechnung, FormsInAscendingOrder) {
     for (Fall const& f : FAELLE) {
@@ -97,6 +100,7 @@ struct Reihenfolge {
 // The table computation of a form runs before its single fields: 6005301 counts the
 // general fields 6001901 and 6003101 with the table totals carried into them in the same
 // run, and a year before 2005 gets no table computation at all.
+// clang-format off
 std::vector<Reihenfolge> const REIHENFOLGE = {
     {"2005: 6005301 with the transfer into 6001901", 2005,
      {{"6001401", 1, "200"}, {"6007801", 1, "50"}},
@@ -114,6 +118,7 @@ std::vector<Reihenfolge> const REIHENFOLGE = {
      {{"6001401", 1, "200"}, {"6007801", 1, "50"}, {"6007018", 1, "50"}},
      {{"6005301", 1, "200,00"}, {"6005601", 1, "200,00"}, {"6005701", 1, "-200,00"}}},
 };
+// clang-format on
 
 TEST(Summenberechnung, TablesBeforeTheSingleFields) {
     for (Reihenfolge const& f : REIHENFOLGE) {
@@ -131,12 +136,11 @@ TEST(Summenberechnung, TablesBeforeTheSingleFields) {
 class WerfenderSteuerFall : public MemorySteuerFall {
 public:
     WerfenderSteuerFall() : MemorySteuerFall(2007, 77, 2) {}
-    bool setFeldWert(FeldSchluessel const& schluessel, std::string const& wert,
-                     bool b) override {
-        if (schluessel.kennzahl == "6012402" && schluessel.lfdNr == 1) {
+    bool setFeldWert(FeldSchluessel const& adresse, std::string const& wert, bool b) override {
+        if (adresse.kennzahl == "6012402" && adresse.lfdNr == 1) {
             throw std::runtime_error("store refused");
         }
-        return MemorySteuerFall::setFeldWert(schluessel, wert, b);
+        return MemorySteuerFall::setFeldWert(adresse, wert, b);
     }
 };
 

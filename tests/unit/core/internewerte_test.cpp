@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "checkrun/InterneWerte.h"
-#include "primitives/SteuerIdSatz.h"
 #include "gemeinsam/LeererSteuerFall.h"
 #include "gemeinsam/Schreibvorgaenge.h"
 #include "host/vemobasis/MemorySteuerFall.h"
 #include "host/vemobasis/RecordingPruefErgebnis.h"
+#include "primitives/SteuerIdSatz.h"
 #include "primitives/Zugriff.h"
 
 namespace {
@@ -59,9 +59,9 @@ TEST_F(InterneWerteTest, OrdnungstextImmerUndTexteNurGefuellt) {
     kopf.ordnungsText = "ORD1";
     kopf.text80 = "T80";
     kopf.text81 = "T81 \xe4";
-    vergleiche(setze(kopf, &ordnung), {{"0100070", 1, 1, "ORD1"},
-                                       {"0100071", 1, 1, "T80"},
-                                       {"0100072", 1, 1, "T81 \xe4"}});
+    vergleiche(
+        setze(kopf, &ordnung),
+        {{"0100070", 1, 1, "ORD1"}, {"0100071", 1, 1, "T80"}, {"0100072", 1, 1, "T81 \xe4"}});
     EXPECT_EQ(ordnung, "ORD1");
 
     kopf.text80 = "";
@@ -74,11 +74,13 @@ struct LangtextFall {
 };
 
 TEST_F(InterneWerteTest, LangtextInDreiStuecken) {
+    // clang-format off
     LangtextFall const faelle[] = {
         {0, 0, 0, 0},      {1, 1, 0, 0},      {998, 998, 0, 0},  {999, 999, 0, 0},
         {1000, 999, 1, 0}, {1001, 999, 2, 0}, {1997, 999, 998, 0}, {1998, 999, 999, 0},
         {1999, 999, 999, 1}, {2000, 999, 999, 2}, {3000, 999, 999, 1002}, {5000, 999, 999, 3002},
     };
+    // clang-format on
     for (LangtextFall const& f : faelle) {
         SCOPED_TRACE("length " + std::to_string(f.laenge));
         Kopfdaten kopf;
@@ -100,6 +102,7 @@ struct JaNeinFall {
 };
 
 TEST_F(InterneWerteTest, JaNeinIn0100076) {
+    // clang-format off
     JaNeinFall const faelle[] = {
         {"ja", 1, "2", "ja", "1"},
         {"nein", 1, "2", "nein", "2"},
@@ -113,6 +116,7 @@ TEST_F(InterneWerteTest, JaNeinIn0100076) {
         {"kind text 02", 1, "02", "nein", nullptr},
         {"kind text empty", 1, "", "ja", nullptr},
     };
+    // clang-format on
     for (JaNeinFall const& f : faelle) {
         SCOPED_TRACE(f.name);
         Kopfdaten kopf;
@@ -167,6 +171,7 @@ struct SteuernummerFall {
 };
 
 TEST(Steuernummern, NurBrauchbareNummern) {
+    // clang-format off
     SteuernummerFall const faelle[] = {
         {"13 digits, 0 at index 4", "9198011310010", true},
         {"1 at index 4", "9198111310010", false},
@@ -179,6 +184,7 @@ TEST(Steuernummern, NurBrauchbareNummern) {
         {"13 blanks", std::string(13, ' '), false},
         {"empty", "", false},
     };
+    // clang-format on
     for (SteuernummerFall const& f : faelle) {
         SCOPED_TRACE(f.name);
         Kopfdaten kopf;
@@ -214,15 +220,16 @@ TEST(Steuernummern, Feld6000027AusFeld6000026) {
     MemorySteuerFall fall(2009, 77, 4, kopf);
     fall.fuelleFeldWert("6000026", 1, 1, "9198011310010");
     fall.fuelleFeldWert("6000026", 2, 1, "9198011310010");
-    fall.fuelleFeldWert("6000027", 2, 1, "");        // has an entry: kept
-    fall.fuelleFeldWert("6000026", 3, 1, "12345");    // not tested: copied as the host gives it
+    fall.fuelleFeldWert("6000027", 2, 1, "");  // has an entry: kept
+    fall.fuelleFeldWert("6000026", 3, 1, "12345");  // not tested: copied as the host gives it
     fall.fuelleFeldWert("6000026", 4, 2, "9198011310010");  // row 2 does not count
     fall.fuelleFeldWert("6000027", 4, 2, "");
     RecordingPruefErgebnis ergebnis;
     pruvo::setzePruefKontext(&fall, &ergebnis);
     SteuerIdSatz satz = {};
     pruvo::fuegeSteuernummernEin(&fall, &satz, "2009");
-    vergleiche(geschrieben(fall), {{"6000027", 1, 1, "9198/113/10010"}, {"6000027", 3, 1, "12345"}});
+    vergleiche(geschrieben(fall),
+               {{"6000027", 1, 1, "9198/113/10010"}, {"6000027", 3, 1, "12345"}});
 }
 
 TEST(Steuernummern, BeideFelderJeFormularInReihenfolge) {

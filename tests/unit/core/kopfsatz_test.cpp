@@ -5,8 +5,8 @@
 #include <string>
 
 #include "checkrun/DBEndsV.h"
-#include "primitives/SteuerIdSatz.h"
 #include "host/vemobasis/MemorySteuerFall.h"
+#include "primitives/SteuerIdSatz.h"
 
 namespace {
 
@@ -42,17 +42,17 @@ TEST(DBEndsV, FelderAnIhrenOffsets) {
     kopf.vorsatzArt = "1";
     kopf.kennzeichen = "OX";
     kopf.steuernummer = "919801131001077";  // 15 characters: cut to 13
-    kopf.id2 = "ABCDEFGHIJKL";              // 12: cut to 11
+    kopf.id2 = "ABCDEFGHIJKL";  // 12: cut to 11
     kopf.id3 = "3";
-    kopf.ordnungsText = "123456789";        // 9: cut to 8
-    kopf.text80 = "ABCDEFGHIJK";            // 11: cut to 10
-    kopf.text81 = std::string(300, 'r');    // cut to 290
-    kopf.langText = std::string(5000, 'L'); // cut to 3000
-    kopf.kopfText47 = "0123456789";         // 10: cut to 9
-    kopf.kopfText48 = "abcdef";             // 6: cut to 5
-    kopf.kopfText49 = std::string(60, '9'); // cut to 50
+    kopf.ordnungsText = "123456789";  // 9: cut to 8
+    kopf.text80 = "ABCDEFGHIJK";  // 11: cut to 10
+    kopf.text81 = std::string(300, 'r');  // cut to 290
+    kopf.langText = std::string(5000, 'L');  // cut to 3000
+    kopf.kopfText47 = "0123456789";  // 10: cut to 9
+    kopf.kopfText48 = "abcdef";  // 6: cut to 5
+    kopf.kopfText49 = std::string(60, '9');  // cut to 50
     kopf.kopfText51 = "K51";
-    kopf.kopfText53 = "ABCDE";              // five characters, no NUL
+    kopf.kopfText53 = "ABCDE";  // five characters, no NUL
     kopf.lieferantText1 = std::string(50, '1');
     kopf.lieferantText2 = std::string(40, '2');
     kopf.lieferantText3 = "333333";
@@ -62,6 +62,7 @@ TEST(DBEndsV, FelderAnIhrenOffsets) {
     MemorySteuerFall fall(2009, 77, 1, kopf);
     pruvo::DBEndsV const satz = fuelle(fall);
 
+    // clang-format off
     Feld const felder[] = {
         {"record kind", 0, 5, mitNul("0005", 5)},
         {"year", 5, 5, mitNul("2009", 5)},
@@ -90,6 +91,7 @@ TEST(DBEndsV, FelderAnIhrenOffsets) {
         {"text 81", 309, 291, mitNul(std::string(290, 'r'), 291)},
         {"long text", 600, 3001, mitNul(std::string(3000, 'L'), 3001)},
     };
+    // clang-format on
     for (Feld const& f : felder) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(bytes(&satz, f.offset, f.breite), f.erwartet);
@@ -116,10 +118,12 @@ struct KennzeichenFall {
 };
 
 TEST(DBEndsV, Kennzeichen) {
+    // clang-format off
     KennzeichenFall const faelle[] = {
         {"O", mitNul("O", 2)}, {"Ordnung", mitNul("O", 2)}, {"", std::string(2, '\0')},
         {"S", mitNul("S", 2)}, {"o", mitNul("o", 2)},
     };
+    // clang-format on
     for (KennzeichenFall const& f : faelle) {
         SCOPED_TRACE(f.kennzeichen);
         Kopfdaten kopf;

@@ -78,9 +78,9 @@ TEST_F(LaufTest, OrdnungsbegriffOhneFormular) {
     RecordingPruefErgebnis ergebnis;
     EXPECT_EQ(pruefe(fall, ergebnis), 0);
     EXPECT_TRUE(ergebnis.getBefunde().empty());
-    vergleiche(geschrieben(fall), {{"0100070", 1, 1, "AB"},
-                                   {"0100072", 1, 1, "Text 81"},
-                                   {"6000010", 1, 1, "2006XXXX00AB"}});
+    vergleiche(
+        geschrieben(fall),
+        {{"0100070", 1, 1, "AB"}, {"0100072", 1, 1, "Text 81"}, {"6000010", 1, 1, "2006XXXX00AB"}});
     EXPECT_EQ(fall.steuerFallId.steuerId.steuerNummer, "2006XXXX00AB");
     EXPECT_EQ(fall.steuerFallId.steuerId.id2, "I2");
     EXPECT_EQ(fall.steuerFallId.steuerId.id3, "I3");

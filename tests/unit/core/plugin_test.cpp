@@ -27,10 +27,12 @@ struct VersionFall {
 };
 
 TEST(Exports, VersionstexteGenauSoLang) {
+    // clang-format off
     VersionFall const faelle[] = {
         {"product version", &getVemoSharedLibProductversion, std::string("17, 4, 6, 64001", 16)},
         {"file version", &getVemoSharedLibFileversion, std::string("2013, 3, 15, 0", 15)},
     };
+    // clang-format on
     for (VersionFall const& f : faelle) {
         SCOPED_TRACE(f.name);
         std::vector<char> puffer(64, '\x55');
@@ -107,12 +109,14 @@ struct TraceFall {
 TEST(Exports, Traces) {
     std::string const kategorie = "vemo.check.pruvo.PruvoPlugin";
     std::string const p = "log\t" + kategorie + "\t";
+    // clang-format off
     TraceFall const faelle[] = {
         {"debug", true, true, false},
         {"log without debug", true, false, false},
         {"no logger for the category", true, true, true},
         {"no log", false, false, false},
     };
+    // clang-format on
     vemo::host::HostKonfiguration const vorher = vemo::host::konfiguration();
     for (TraceFall const& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -16,8 +16,8 @@ using vemo::host::RecordingPruefErgebnis;
 // A case that answers the question for the form "ESt1A" as told, and counts the question.
 class FallMitEst1a : public MemorySteuerFall {
 public:
-    FallMitEst1a(long jahr, int fallart, Kopfdaten const& kopf, bool est1a)
-        : MemorySteuerFall(jahr, fallart, 1, kopf), est1a(est1a) {}
+    FallMitEst1a(long vz, int art, Kopfdaten const& daten, bool mitEst1a)
+        : MemorySteuerFall(vz, art, 1, daten), est1a(mitEst1a) {}
     bool isVordruckVorhanden(VordruckId const& id, long n) override {
         if (id.getName() == "ESt1A") {
             ++gefragt;
@@ -35,11 +35,12 @@ struct VorsatzFall {
     int jahr;
     char const* vorsatzArt;
     bool est1a;
-    long erwartet;       // result id, 0 for none
-    bool est1aGefragt;   // whether the form question is asked
+    long erwartet;  // result id, 0 for none
+    bool est1aGefragt;  // whether the form question is asked
 };
 
 TEST(CheckVorsatz, Regelkette) {
+    // clang-format off
     VorsatzFall const faelle[] = {
         {"77 kind 1", 77, 2009, "1", false, 0, false},
         {"77 kind 2", 77, 2009, "2", false, 10072, false},
@@ -68,6 +69,7 @@ TEST(CheckVorsatz, Regelkette) {
         {"50 kind 4", 50, 2009, "4", false, 10071, false},
         {"11 kind 7", 11, 2009, "7", false, 0, false},
     };
+    // clang-format on
     for (VorsatzFall const& f : faelle) {
         SCOPED_TRACE(f.name);
         Kopfdaten kopf;

@@ -38,6 +38,7 @@ struct VergleichFall {
 };
 
 TEST(Unterfallart, Vergleich) {
+    // clang-format off
     VergleichFall const faelle[] = {
         {"77 text vs 77 code", ausName("77"), Unterfallart(77), 0},
         {"codes 10 < 77", Unterfallart(10), Unterfallart(77), -1},
@@ -54,6 +55,7 @@ TEST(Unterfallart, Vergleich) {
         {"empty names", ausName(""), ausName(""), 0},
         {"empty first", ausName(""), ausName("A"), -1},
     };
+    // clang-format on
     for (VergleichFall const& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(f.a.compare(f.b), f.erwartet);
@@ -88,6 +90,7 @@ struct SchluesselFall {
 };
 
 TEST(FeldSchluessel, Gleichheit) {
+    // clang-format off
     SchluesselFall const faelle[] = {
         {"same", schluessel(0, "6000010", 1, 1), schluessel(0, "6000010", 1, 1), true},
         {"kontext -1 is 0", schluessel(-1, "6000010", 1, 1), schluessel(0, "6000010", 1, 1), true},
@@ -101,6 +104,7 @@ TEST(FeldSchluessel, Gleichheit) {
         {"other form", schluessel(0, "6000010", 1, 1), schluessel(0, "6000010", 1, 2), false},
         {"row and form swapped", schluessel(0, "6000010", 1, 2), schluessel(0, "6000010", 2, 1), false},
     };
+    // clang-format on
     for (SchluesselFall const& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(f.a == f.b, f.gleich);

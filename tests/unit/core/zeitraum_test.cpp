@@ -29,6 +29,7 @@ void erwarteFelder(Veranlagungszeitraum const& vz, ZeitraumFall const& f) {
 }
 
 TEST(Veranlagungszeitraum, AusZahlUndFormat) {
+    // clang-format off
     ZeitraumFall const faelle[] = {
         {"2005 YYYY", 2005, "YYYY", 0, 2005, 0, 0, -1, "2005", 0},
         {"2010 YYYY", 2010, "YYYY", 0, 2010, 0, 0, -1, "2010", 0},
@@ -64,6 +65,7 @@ TEST(Veranlagungszeitraum, AusZahlUndFormat) {
         {"letter Q", 2005, "YYYQ", -1, 200, 0, 0, -1, "2005", 1},
         {"empty format", 2005, "", -1, 0, 0, 0, -1, "2005", 1},
     };
+    // clang-format on
     for (ZeitraumFall const& f : faelle) {
         SCOPED_TRACE(f.name);
         erwarteFelder(Veranlagungszeitraum(f.zahl, f.format), f);
@@ -78,6 +80,7 @@ struct ParserFehler {
 };
 
 TEST(Veranlagungszeitraum, ParserMeldungen) {
+    // clang-format off
     ParserFehler const faelle[] = {
         {"one short", "200", "YYYY", "Ung\xfc" "ltige String L\xe4" "nge"},
         {"one long", "20055", "YYYY", "Ung\xfc" "ltige String L\xe4" "nge"},
@@ -98,6 +101,7 @@ TEST(Veranlagungszeitraum, ParserMeldungen) {
         {"sign is no digit", "-005", "YYYY", "Zeitraum nicht numerisch."},
         {"separator where digit", "2005-", "YYYYM", "Zeitraum nicht numerisch."},
     };
+    // clang-format on
     for (ParserFehler const& f : faelle) {
         SCOPED_TRACE(f.name);
         Veranlagungszeitraum vz;
@@ -126,8 +130,8 @@ TEST(Veranlagungszeitraum, KopieHaeltAlleFelder) {
     Veranlagungszeitraum b(a);
     Veranlagungszeitraum c(2010, "YYYY");
     c = a;
-    ZeitraumFall const erwartet = {"day 15 of July", 50715, "YYMMTT",
-                                   1, 2005, 7, 15, 43, "50715", 0};
+    ZeitraumFall const erwartet = {"day 15 of July", 50715, "YYMMTT", 1, 2005, 7, 15, 43,
+                                   "50715",          0};
     for (Veranlagungszeitraum const* v : {&b, &c}) erwarteFelder(*v, erwartet);
     Veranlagungszeitraum const ungueltig(5, "YYQ");
     Veranlagungszeitraum const kopie(ungueltig);

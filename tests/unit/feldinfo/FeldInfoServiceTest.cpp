@@ -57,6 +57,7 @@ struct MetaCase {
 
 TEST(FeldInfoMeta, GefundeneFelder) {
     using namespace vemo::data;
+    // clang-format off
     MetaCase const cases[] = {
         {"6000101 2008", 2008, 77, "6000101", 1, 1, "20", "111", 'P', "FeldFormatZahl", false, 0, 1, VEMO_EINGEF_KZ_KEINE},
         {"6000101 2009", 2009, 77, "6000101", 1, 1, "20", "111", 'P', "FeldFormatGeldMitCent", false, 0, 1, VEMO_EINGEF_KZ_KEINE},
@@ -80,10 +81,11 @@ TEST(FeldInfoMeta, GefundeneFelder) {
         {"6007395 2009", 2009, 77, "6007395", 1, 1, "40", "436", '%', "FeldFormatGeldMitCent", false, 0, 1, VEMO_EINGEF_KZ_KEINE},
         {"6000303 2009", 2009, 77, "6000303", 1, 1, "15", "132", 'D', "FeldFormatDatum", true, 0, 1, VEMO_EINGEF_KZ_KEINE},
     };
+    // clang-format on
     for (MetaCase const& c : cases) {
         vemo::data::KennzahlMetaInformation meta;
-        ASSERT_TRUE(dienst().getKennzahlMetaInformation(Unterfallart(c.ufa), vz(c.jahr),
-                                                        adresse(c.kennzahl, c.lfdNr, c.index), meta))
+        ASSERT_TRUE(dienst().getKennzahlMetaInformation(
+            Unterfallart(c.ufa), vz(c.jahr), adresse(c.kennzahl, c.lfdNr, c.index), meta))
             << c.name;
         EXPECT_EQ(meta.getFeldName(), c.kennzahl) << c.name;
         EXPECT_EQ(meta.getVeranlagungszeitraum().jahr, c.jahr) << c.name;
@@ -111,6 +113,7 @@ TEST(FeldInfoMeta, NichtGefundenLaesstObjektUnberuehrt) {
         char const* kennzahl;
         long lfdNr;
     } const cases[] = {
+        // clang-format off
         {"Formular 2", 2009, "6000101", 2},
         {"Formular 3", 2005, "6000013", 3},
         {"leerer Schluessel", 2009, "", 1},
@@ -122,6 +125,7 @@ TEST(FeldInfoMeta, NichtGefundenLaesstObjektUnberuehrt) {
         {"6000014 nur 2005", 2006, "6000014", 1},
         {"0200003 nie", 2005, "0200003", 1},
     };
+    // clang-format on
     for (Case const& c : cases) {
         vemo::data::KennzahlMetaInformation meta;
         meta.setFeldName("vorher");
@@ -141,11 +145,13 @@ TEST(FeldInfoMeta, JahrAusserhalbWirftUndLaesstObjekt) {
         try {
             Veranlagungszeitraum zeitraum = vz(2009);
             zeitraum.jahr = jahr;  // the year as the period holds it, whatever its text
-            dienst().getKennzahlMetaInformation(Unterfallart(77), zeitraum, adresse("6000101", 1, 1), meta);
+            dienst().getKennzahlMetaInformation(Unterfallart(77), zeitraum,
+                                                adresse("6000101", 1, 1), meta);
             ADD_FAILURE() << jahr << ": kein Fehler";
         } catch (std::logic_error const& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Jahr: " + std::to_string(jahr) + " wird nicht unterst\xfc" "tzt!");
+            EXPECT_EQ(std::string(e.what()), "Jahr: " + std::to_string(jahr) +
+                                                 " wird nicht unterst\xfc"
+                                                 "tzt!");
         }
         EXPECT_EQ(meta.getFeldName(), "vorher") << jahr;
     }
@@ -158,8 +164,8 @@ TEST(FeldInfoMeta, FallartAlsName) {
     EXPECT_EQ(meta.getSachbereich(), "");
 }
 
-void pruefeFormular(vemo::common::Formular const& f, char const* name, unsigned long sortId, int jahr,
-                    int ufa, char const* fall) {
+void pruefeFormular(vemo::common::Formular const& f, char const* name, unsigned long sortId,
+                    int jahr, int ufa, char const* fall) {
     EXPECT_EQ(f.getVordruckName(), name) << fall;
     EXPECT_EQ(f.getSortId(), sortId) << fall;
     EXPECT_EQ(f.getZusatz1(), 1u) << fall;
@@ -174,6 +180,7 @@ TEST(FeldInfoFormular, FormularZuFeld) {
         int jahr;
         char const* formular;  // null: no form holds it
     } const cases[] = {
+        // clang-format off
         {"6000101", 2005, "EUER"}, {"6000101", 2010, "EUER"},
         {"0100070", 2005, "ESt1A"}, {"0100076", 2010, "ESt1A"}, {"0100073", 2008, "ESt1A"},
         {"6000011", 2007, nullptr}, {"6000011", 2008, "EUER"}, {"6000011", 2010, "EUER"},
@@ -183,11 +190,13 @@ TEST(FeldInfoFormular, FormularZuFeld) {
         {"6000101 ", 2005, nullptr}, {"600010", 2005, nullptr}, {"", 2005, nullptr},
         {"0200003", 2009, nullptr}, {"6999999", 2009, nullptr},
     };
+    // clang-format on
     for (Case const& c : cases) {
         std::string const fall = std::string(c.kennzahl) + " " + std::to_string(c.jahr);
         vemo::common::Formular f;
         bool const hat = dienst().hatFormularZuFeldName(Unterfallart(77), vz(c.jahr), c.kennzahl);
-        bool const gefunden = dienst().getFormularZuFeldName(Unterfallart(77), vz(c.jahr), c.kennzahl, f);
+        bool const gefunden =
+            dienst().getFormularZuFeldName(Unterfallart(77), vz(c.jahr), c.kennzahl, f);
         EXPECT_EQ(hat, gefunden) << fall;
         EXPECT_EQ(gefunden, c.formular != nullptr) << fall;
         if (c.formular == nullptr) {
@@ -221,7 +230,8 @@ TEST(FeldInfoFormular, ErgebnisUnberuehrtOderUeberschrieben) {
 
 TEST(FeldInfoFormular, FormulareEinesJahres) {
     for (int jahr = 2005; jahr <= 2010; ++jahr) {
-        std::list<vemo::common::Formular> const liste = dienst().getFormulare(Unterfallart(77), vz(jahr));
+        std::list<vemo::common::Formular> const liste =
+            dienst().getFormulare(Unterfallart(77), vz(jahr));
         ASSERT_EQ(liste.size(), 2u) << jahr;
         pruefeFormular(liste.front(), "ESt1A", 77001, jahr, 77, "erstes");
         pruefeFormular(liste.back(), "EUER", 77002, jahr, 77, "zweites");
@@ -239,7 +249,8 @@ TEST(FeldInfoFormular, FormulareEinesJahres) {
 TEST(FeldInfoAuswahl, KeineListenAberJahrGeprueft) {
     for (int jahr = 2005; jahr <= 2010; ++jahr) {
         std::list<vemo::data::AuswahllistenInformation> listen(1);
-        EXPECT_FALSE(dienst().getAuswahllisten(Unterfallart(77), vz(jahr), "6000101", listen)) << jahr;
+        EXPECT_FALSE(dienst().getAuswahllisten(Unterfallart(77), vz(jahr), "6000101", listen))
+            << jahr;
         EXPECT_TRUE(listen.empty()) << jahr;
         listen.resize(1);
         EXPECT_FALSE(dienst().getAuswahllisten(Unterfallart(), vz(jahr), "", listen)) << jahr;

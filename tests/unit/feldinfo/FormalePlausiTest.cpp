@@ -31,9 +31,7 @@ struct Schrieb {
 
 class FormalePlausi : public ::testing::Test {
 protected:
-    void SetUp() override {
-        gemeinsam::meldeFeldInfoDienstAn();
-    }
+    void SetUp() override { gemeinsam::meldeFeldInfoDienstAn(); }
     void TearDown() override { vemo::host::entferneFeldInfoDatenServices(); }
 
     // Runs the normalisation and compares every write, in order, and the answer.
@@ -43,7 +41,8 @@ protected:
         for (Wert const& w : werte) fall.fuelleFeldWert(w.kennzahl, w.lfdNr, w.index, w.wert);
         Veranlagungszeitraum const vz(jahr, "YYYY");
         std::string const jahrText = std::to_string(jahr);
-        EXPECT_EQ(pruvo::formalePlausipruefung(&fall, Unterfallart(77), vz, nullptr, jahrText.c_str(), ""),
+        EXPECT_EQ(pruvo::formalePlausipruefung(&fall, Unterfallart(77), vz, nullptr,
+                                               jahrText.c_str(), ""),
                   0)
             << name;
         std::vector<vemo::host::Schreibvorgang> const& ist = fall.getGeschrieben();
@@ -57,7 +56,8 @@ protected:
             }
             if (i >= erwartet.size()) {
                 ADD_FAILURE() << name << " " << jahr << ": unerwartet " << ist[i].kennzahl << "/"
-                              << ist[i].lfdNr << "/" << ist[i].index << " = '" << ist[i].wert << "'";
+                              << ist[i].lfdNr << "/" << ist[i].index << " = '" << ist[i].wert
+                              << "'";
                 continue;
             }
             EXPECT_EQ(ist[i].kontext, 0) << name << " Schrieb " << i;
@@ -78,6 +78,7 @@ TEST_F(FormalePlausi, ZahlenBis2007) {
         std::vector<Wert> werte;
         std::vector<Schrieb> erwartet;
     };
+    // clang-format off
     Case const cases[] = {
         {"fuehrende Nullen", {{"6000101", 1, 1, "00123,50"}}, {{"6000101", 1, 1, "123,50"}}},
         {"Pluszeichen", {{"6000101", 1, 1, "+12,00"}}, {{"6000101", 1, 1, "12,00"}}},
@@ -101,13 +102,16 @@ TEST_F(FormalePlausi, ZahlenBis2007) {
          {{"6000101", 1, 2, "02"}, {"6000013", 1, 1, "+1"}, {"6000101", 1, 1, "01"}},
          {{"6000013", 1, 1, "1"}, {"6000101", 1, 1, "1"}, {"6000101", 1, 2, "2"}}},
     };
+    // clang-format on
     for (Case const& c : cases) pruefe(c.name, 2005, c.werte, c.erwartet);
 }
 
 TEST_F(FormalePlausi, JahreUmDieGrenze) {
     // 6000101 is P in every year; 6007013 is U in 2006 and % from 2007.
-    pruefe("2006 P", 2006, {{"6000101", 1, 1, "+012"}}, {{"6000101", 1, 1, "012"}, {"6000101", 1, 1, "12"}});
-    pruefe("2006 U", 2006, {{"6007013", 1, 1, " 05"}}, {{"6007013", 1, 1, "05"}, {"6007013", 1, 1, "5"}});
+    pruefe("2006 P", 2006, {{"6000101", 1, 1, "+012"}},
+           {{"6000101", 1, 1, "012"}, {"6000101", 1, 1, "12"}});
+    pruefe("2006 U", 2006, {{"6007013", 1, 1, " 05"}},
+           {{"6007013", 1, 1, "05"}, {"6007013", 1, 1, "5"}});
     pruefe("2007", 2007, {{"6000101", 1, 1, " ,5"}}, {{"6000101", 1, 1, "0,5"}});
     pruefe("2008 nichts", 2008, {{"6000101", 1, 1, "+007"}, {"6000101", 1, 2, ",5"}}, {});
     pruefe("2009 nichts", 2009, {{"6000101", 1, 1, " 1 "}}, {});
@@ -115,6 +119,7 @@ TEST_F(FormalePlausi, JahreUmDieGrenze) {
 }
 
 TEST_F(FormalePlausi, Personenkennzahl0200003) {
+    // clang-format off
     std::vector<Wert> const werte = {
         {"0200003", 1, 1, "m\xfc" "ller"},
         {"0200003", 1, 2, "ABC"},
@@ -124,6 +129,8 @@ TEST_F(FormalePlausi, Personenkennzahl0200003) {
         {"0200003", 2, 12, ""},
         {"0200003", 3, 1, "abc"},
     };
+    // clang-format on
+    // clang-format off
     std::vector<Schrieb> const erwartet = {
         {"0200003", 1, 1, "M\xdc" "LLER"},
         {"0200003", 1, 2, "ABC"},
@@ -131,6 +138,7 @@ TEST_F(FormalePlausi, Personenkennzahl0200003) {
         {"0200003", 2, 1, "X1"},
         {"0200003", 2, 12, ""},
     };
+    // clang-format on
     for (int jahr : {2005, 2008, 2010}) pruefe("0200003", jahr, werte, erwartet);
 }
 

@@ -18,6 +18,7 @@ struct Case {
 };
 
 TEST(GermanLexOrder, VergleichtWieVorgesehen) {
+    // clang-format off
     Case const cases[] = {
         {"gleicher Text", "abc", "abc", false, false},
         {"leerer Text gegen sich", "", "", false, false},
@@ -50,6 +51,7 @@ TEST(GermanLexOrder, VergleichtWieVorgesehen) {
         {"zurueckgehaltenes e gegen af", "\xe4", "af", true, false},
         {"y mit Trema bleibt Byte", "\xff", "a", true, false},
     };
+    // clang-format on
     GermanLexOrderCompare const vor;
     for (Case const& c : cases) {
         EXPECT_EQ(vor(c.a, c.b), c.aVorB) << c.name << ": a vor b";
@@ -59,20 +61,32 @@ TEST(GermanLexOrder, VergleichtWieVorgesehen) {
 
 TEST(GermanLexOrder, MengeBehaeltNurDenErstenGleichwertigen) {
     vemo::data::AuswahlWerte werte;
-    werte.insert("M\xfc" "ller");
+    werte.insert(
+        "M\xfc"
+        "ller");
     werte.insert("Mueller");
-    werte.insert("M\xdc" "LLER");
+    werte.insert(
+        "M\xdc"
+        "LLER");
     ASSERT_EQ(werte.size(), 1u);
-    EXPECT_EQ(*werte.begin(), "M\xfc" "ller");
+    EXPECT_EQ(*werte.begin(),
+              "M\xfc"
+              "ller");
 }
 
 TEST(GermanLexOrder, ReihenfolgeEinerMenge) {
     vemo::data::AuswahlWerte werte;
-    for (char const* w : {"Zebra", "\xe4" "rger", "apfel", "_x", "\xe9", "Abend"}) werte.insert(w);
+    for (char const* w : {"Zebra",
+                          "\xe4"
+                          "rger",
+                          "apfel", "_x", "\xe9", "Abend"})
+        werte.insert(w);
     std::string folge;
     for (std::string const& w : werte) folge += w + "|";
     // e-acute (negative byte) first, then _ (0x5F), then a... by spelt-out form.
-    EXPECT_EQ(folge, "\xe9|_x|Abend|\xe4" "rger|apfel|Zebra|");
+    EXPECT_EQ(folge,
+              "\xe9|_x|Abend|\xe4"
+              "rger|apfel|Zebra|");
 }
 
 }  // namespace

@@ -31,10 +31,11 @@ TEST(Kennzahl, MaxLaengeWieAtoi) {
     struct Case {
         char const* text;
         int zahl;
-    } const cases[] = {{"", 0}, {"25", 25}, {"007", 7}, {"12x", 12}, {"x12", 0}, {" 13", 13},
-                       {"-4", -4}, {"+5", 5}};
+    } const cases[] = {{"", 0},    {"25", 25},  {"007", 7}, {"12x", 12},
+                       {"x12", 0}, {" 13", 13}, {"-4", -4}, {"+5", 5}};
     for (Case const& c : cases) {
-        EXPECT_EQ(satz("6000101", FormatZeiger(), c.text).getMaxLaenge(), c.zahl) << "'" << c.text << "'";
+        EXPECT_EQ(satz("6000101", FormatZeiger(), c.text).getMaxLaenge(), c.zahl)
+            << "'" << c.text << "'";
     }
 }
 
@@ -111,8 +112,8 @@ TEST(Kennzahl, LeeresFormatKopierbar) {
 TEST(Kennzahl, TauschTauschtAlles) {
     FormatZeiger f1 = neuesFormat('P');
     Kennzahl a = satz("6000101", f1, "5", "J", "1", 1, 1);
-    Kennzahl b(Veranlagungszeitraum(2006, "YYYY"), "6007012", 2, 7, "", "", "", FormatZeiger(), true,
-               "", "", " ", "99");
+    Kennzahl b(Veranlagungszeitraum(2006, "YYYY"), "6007012", 2, 7, "", "", "", FormatZeiger(),
+               true, "", "", " ", "99");
     a.swap(b);
     EXPECT_EQ(a.getFeldName(), "6007012");
     EXPECT_EQ(a.getVeranlagungszeitraum().jahr, 2006);
@@ -131,8 +132,8 @@ TEST(Kennzahl, FuehrendeNullAlsText) {
     struct Case {
         char const* text;
         bool flag;
-    } const cases[] = {{"true", true}, {"TRUE", false}, {"True", false}, {"1", false}, {"", false},
-                       {"true ", false}};
+    } const cases[] = {{"true", true}, {"TRUE", false}, {"True", false},
+                       {"1", false},   {"", false},     {"true ", false}};
     for (Case const& c : cases) {
         Kennzahl const k(Veranlagungszeitraum(2005, "YYYY"), "6000101", 1, 1, "", "", "",
                          FormatZeiger(), std::string(c.text), "", "", " ", "1");
@@ -145,12 +146,14 @@ TEST(UebertrageKennzahl, EingefuegtesKennzeichen) {
         char const* kz;
         vemo::data::vemo_eingef_kennzahl_t code;
     } const cases[] = {
+        // clang-format off
         {" ", vemo::data::VEMO_EINGEF_KZ_KEINE},   {"P", vemo::data::VEMO_EINGEF_KZ_P},
         {"J", vemo::data::VEMO_EINGEF_KZ_J},       {"E", vemo::data::VEMO_EINGEF_KZ_E},
         {"S", vemo::data::VEMO_EINGEF_KZ_S},       {"PX", vemo::data::VEMO_EINGEF_KZ_P},
         {"p", vemo::data::VEMO_EINGEF_KZ_UNBEKANNT}, {"X", vemo::data::VEMO_EINGEF_KZ_UNBEKANNT},
         {"", vemo::data::VEMO_EINGEF_KZ_UNBEKANNT},  {"  ", vemo::data::VEMO_EINGEF_KZ_KEINE},
     };
+    // clang-format on
     for (Case const& c : cases) {
         vemo::data::KennzahlMetaInformation meta;
         pruvo::feldinfo::uebertrageKennzahl(satz("6000101", FormatZeiger(), "", c.kz), meta);

@@ -63,6 +63,7 @@ TEST_F(MitProtokoll, DebugTexteDerMetadaten) {
         bool wirft;
         std::vector<std::string> zeilen;
     } const cases[] = {
+        // clang-format off
         {"gefunden", 77, 2009, "6000101", 2, false, {}},
         {"Formular 2", 77, 2009, "6000101", 1, false, {}},
         {"unbekannt", 77, 2009, "6999999", 1, false,
@@ -73,13 +74,15 @@ TEST_F(MitProtokoll, DebugTexteDerMetadaten) {
         {"Jahr 2011", 77, 2011, "6000101", 1, true,
          {"debug\tKein Formular zu FeldName gefunden: 6000101"}},
     };
+    // clang-format on
     for (Case const& c : cases) {
         vemo::data::KennzahlMetaInformation meta;
         long const lfdNr = std::string(c.name) == "Formular 2" ? 2 : 1;
         ::testing::internal::CaptureStderr();
         bool geworfen = false;
         try {
-            dienst->getKennzahlMetaInformation(Unterfallart(c.ufa), Veranlagungszeitraum(c.jahr, "YYYY"),
+            dienst->getKennzahlMetaInformation(Unterfallart(c.ufa),
+                                               Veranlagungszeitraum(c.jahr, "YYYY"),
                                                adresse(c.kennzahl, lfdNr, c.index), meta);
         } catch (std::logic_error const&) {
             geworfen = true;
@@ -110,8 +113,8 @@ TEST_F(MitProtokoll, TexteDerNormalisierung) {
         fall.fuelleFeldWert("6000201", 1, 1, "2");
         std::string const jahrText = std::to_string(jahr);
         ::testing::internal::CaptureStderr();
-        pruvo::formalePlausipruefung(&fall, Unterfallart(77), Veranlagungszeitraum(jahr, "YYYY"), nullptr,
-                                     jahrText.c_str(), "");
+        pruvo::formalePlausipruefung(&fall, Unterfallart(77), Veranlagungszeitraum(jahr, "YYYY"),
+                                     nullptr, jahrText.c_str(), "");
         std::string const err = ::testing::internal::GetCapturedStderr();
         std::vector<std::string> soll = {"traceBeginn\tformalePlausipruefung(..)"};
         if (jahr <= 2007) {
@@ -140,8 +143,8 @@ TEST_F(MitProtokoll, AusnahmeJedesHostaufrufsGehtDurch) {
         vemo::host::scharfSchalten();
         bool geworfen = false;
         try {
-            pruvo::formalePlausipruefung(&fall, Unterfallart(77), Veranlagungszeitraum(2005, "YYYY"),
-                                         nullptr, "2005", "");
+            pruvo::formalePlausipruefung(&fall, Unterfallart(77),
+                                         Veranlagungszeitraum(2005, "YYYY"), nullptr, "2005", "");
         } catch (vemo::exception::VemoException const& e) {
             geworfen = true;
             EXPECT_EQ(e.getFehlercode(), vemo::host::FEHLERCODE_INJEKTION) << n;

@@ -71,6 +71,7 @@ TEST(FeldInfoRegistrierung, BenachbarteDoppel) {
         std::vector<Zeit> vorher;
         std::vector<int> bleibt;  // positions in `vorher` that stay
     } const cases[] = {
+        // clang-format off
         {"leer", {}, {}},
         {"eins", {{2005, -1, 0, 0, 0}}, {0}},
         {"2005 2005 2006", {{2005, -1, 0, 0, 0}, {2005, -1, 0, 0, 0}, {2006, -1, 0, 0, 0}}, {0, 2}},
@@ -84,6 +85,7 @@ TEST(FeldInfoRegistrierung, BenachbarteDoppel) {
         {"anderer Zeitraum bleibt", {{2005, -1, 1, 0, 0}, {2005, -1, 2, 0, 0}}, {0, 1}},
         {"Art zaehlt nicht", {{2005, -1, 0, 0, 0}, {2005, -1, 0, 0, 5}}, {0}},
     };
+    // clang-format on
     for (Case const& c : cases) {
         std::list<Veranlagungszeitraum> liste;
         for (Zeit const& z : c.vorher) liste.push_back(baue(z));

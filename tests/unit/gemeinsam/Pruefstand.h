@@ -11,10 +11,10 @@
 #include <tuple>
 #include <vector>
 
-#include "primitives/SteuerIdSatz.h"
 #include "gemeinsam/Eintrag.h"
 #include "host/vemobasis/MemorySteuerFall.h"
 #include "host/vemobasis/RecordingPruefErgebnis.h"
+#include "primitives/SteuerIdSatz.h"
 #include "primitives/Zugriff.h"
 
 namespace gemeinsam {
@@ -54,8 +54,8 @@ public:
                    std::string const& kennzahl, long lfdNr, long index,
                    std::string const& text) override {
         flagBeiMeldung.push_back(*flag);
-        return RecordingPruefErgebnis::addFehler(regel, ergebnis, kontext, kennzahl, lfdNr,
-                                                 index, text);
+        return RecordingPruefErgebnis::addFehler(regel, ergebnis, kontext, kennzahl, lfdNr, index,
+                                                 text);
     }
     int* flag = nullptr;
     std::vector<int> flagBeiMeldung;
@@ -76,8 +76,8 @@ public:
 // Calls a rule entry (pruefeEinzelfelder, pruefeTabellenfelder, pruefeAllgemeineRegeln) once
 // on the case for the year, with the error flag *fehler in and out. Exceptions pass through.
 template <class Regel>
-void laufe(Regel eintrag, vemo::host::MemorySteuerFall& fall, PruefErgebnis& ergebnis,
-           int jahr, int* fehler, SteuerIdSatz* satz = nullptr) {
+void laufe(Regel eintrag, vemo::host::MemorySteuerFall& fall, PruefErgebnis& ergebnis, int jahr,
+           int* fehler, SteuerIdSatz* satz = nullptr) {
     PruefKontext kontext(&fall, &ergebnis);
     Veranlagungszeitraum vz(jahr, "YYYY");
     eintrag(&fall, satz, vz, &ergebnis, fehler);
@@ -85,14 +85,14 @@ void laufe(Regel eintrag, vemo::host::MemorySteuerFall& fall, PruefErgebnis& erg
 
 // A finding as one line: channel, rule (text/id), result (text/id), fields, context, form,
 // row and text.
-inline std::string beschreibe(std::string const& kanal, std::string const& regelText,
-                              long regelId, std::string const& ergebnisText, long ergebnisId,
+inline std::string beschreibe(std::string const& kanal, std::string const& regelText, long regelId,
+                              std::string const& ergebnisText, long ergebnisId,
                               std::vector<std::string> const& felder, long kontext, long form,
                               long zeile, std::string const& text) {
     std::string f;
     for (std::string const& feld : felder) f += (f.empty() ? "" : ";") + feld;
-    return kanal + " rule='" + regelText + "'/" + std::to_string(regelId) + " result=" +
-           ergebnisText + "/" + std::to_string(ergebnisId) + " fields=" + f +
+    return kanal + " rule='" + regelText + "'/" + std::to_string(regelId) +
+           " result=" + ergebnisText + "/" + std::to_string(ergebnisId) + " fields=" + f +
            " kontext=" + std::to_string(kontext) + " form=" + std::to_string(form) +
            " row=" + std::to_string(zeile) + " text='" + text + "'";
 }
@@ -104,11 +104,11 @@ inline std::string beschreibe(vemo::host::Befund const& b) {
 }
 
 // An expected finding as the rules report it: result id as its own text, context 0, no text.
-inline std::string erwarteterBefund(char const* kanal, std::string const& regelText,
-                                    long regelId, long ergebnisId, std::string const& feld,
-                                    long form, long zeile) {
-    return beschreibe(kanal, regelText, regelId, std::to_string(ergebnisId), ergebnisId, {feld},
-                      0, form, zeile, "");
+inline std::string erwarteterBefund(char const* kanal, std::string const& regelText, long regelId,
+                                    long ergebnisId, std::string const& feld, long form,
+                                    long zeile) {
+    return beschreibe(kanal, regelText, regelId, std::to_string(ergebnisId), ergebnisId, {feld}, 0,
+                      form, zeile, "");
 }
 
 // Every finding the collector received, in order.
@@ -127,8 +127,8 @@ inline ::testing::AssertionResult gleicheBefunde(std::vector<std::string> const&
         for (std::string const& t : liste) s += "\n    " + t;
         return liste.empty() ? std::string(" (none)") : s;
     };
-    return ::testing::AssertionFailure() << "findings differ\n  expected:" << zeilen(erwartet)
-                                         << "\n  got:" << zeilen(ist);
+    return ::testing::AssertionFailure()
+           << "findings differ\n  expected:" << zeilen(erwartet) << "\n  got:" << zeilen(ist);
 }
 
 // Runs the rule entry once on the case (error flag `fehlerVorher` on entry) and checks the

@@ -58,6 +58,7 @@ TEST(FeldFormatDesc, TheTwentyDescriptors) {
         char const* klasse;
         char const* argumente;
     } const cases[] = {
+        // clang-format off
         {8, "FeldFormatString", "-1, \"\""},
         {7, "FeldFormatJaNein", "\"1\", \"2\""},
         {3, "FeldFormatZahl", "1, \"OhneVorzeichen\", 0, -1, -1, \"Y\", \"N\""},
@@ -79,6 +80,7 @@ TEST(FeldFormatDesc, TheTwentyDescriptors) {
         {1, "FeldFormatDatum", "\"TT.MM.\""},
         {4, "FeldFormatGeldMitCent", "-1, \"OhneVorzeichen\", 2, -1, 12, \"Y\", \"N\""},
     };
+    // clang-format on
     EXPECT_EQ(nullptr, pruvo::getFeldFormatDesc(0));
     EXPECT_EQ(nullptr, pruvo::getFeldFormatDesc(21));
     pruvo::KennzahlTabelle tabelle;
@@ -89,7 +91,8 @@ TEST(FeldFormatDesc, TheTwentyDescriptors) {
         ASSERT_NE(nullptr, d);
         EXPECT_EQ(c.typ, d->typ);
         KennzahlDataContainer const r = satz(d, 'Q');
-        boost::shared_ptr<vemo::vemobasis::FeldFormat const> f = tabelle.createEruFeldFormatFromStruct(&r);
+        boost::shared_ptr<vemo::vemobasis::FeldFormat const> f =
+            tabelle.createEruFeldFormatFromStruct(&r);
         ASSERT_TRUE(f);
         EXPECT_EQ(c.klasse, f->getKlassenName());
         EXPECT_EQ(c.argumente, argumente(*f));
@@ -141,7 +144,8 @@ TEST(FeldFormat, TypeCodesWithoutDescriptorInTheData) {
     FeldFormatDesc d = *pruvo::getFeldFormatDesc(10);
     d.typ = 2;
     KennzahlDataContainer r = satz(&d, 'D');
-    boost::shared_ptr<vemo::vemobasis::FeldFormat const> f = tabelle.createEruFeldFormatFromStruct(&r);
+    boost::shared_ptr<vemo::vemobasis::FeldFormat const> f =
+        tabelle.createEruFeldFormatFromStruct(&r);
     ASSERT_TRUE(f);
     EXPECT_EQ("FeldFormatDatumBereich", f->getKlassenName());
     EXPECT_EQ("\"TT.MM.JJJJ\"", argumente(*f));
@@ -184,8 +188,10 @@ TEST(FeldFormat, TypeCodesWithoutDescriptorInTheData) {
 TEST(FeldFormat, EveryCallMakesANewObject) {
     pruvo::KennzahlTabelle tabelle;
     KennzahlDataContainer const r = satz(pruvo::getFeldFormatDesc(9), '%');
-    boost::shared_ptr<vemo::vemobasis::FeldFormat const> a = tabelle.createEruFeldFormatFromStruct(&r);
-    boost::shared_ptr<vemo::vemobasis::FeldFormat const> b = tabelle.createEruFeldFormatFromStruct(&r);
+    boost::shared_ptr<vemo::vemobasis::FeldFormat const> a =
+        tabelle.createEruFeldFormatFromStruct(&r);
+    boost::shared_ptr<vemo::vemobasis::FeldFormat const> b =
+        tabelle.createEruFeldFormatFromStruct(&r);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a.get(), b.get());
     EXPECT_EQ(1, a.use_count());
@@ -212,14 +218,19 @@ TEST(FeldFormat, BadTypeCodeGivesNoFormatAndAMessageEvenWithoutDebugOutput) {
             zeilen = protokoll.zeilen("vemodata.vemo.master.data.impl.KennzahlTabelle");
         }
         EXPECT_FALSE(f);
-        std::string const meldung = "meldung|createEruFeldFormatFromStruct|99|"
-                                    "falscher Feldtypenname in KennzahlDataContainer: " +
-                                    std::to_string(c.typ) + "|99";
+        std::string const meldung =
+            "meldung|createEruFeldFormatFromStruct|99|"
+            "falscher Feldtypenname in KennzahlDataContainer: " +
+            std::to_string(c.typ) + "|99";
         std::vector<std::string> erwartet;
         if (c.debug) {
-            erwartet = {"traceKonstruktorBeginn|KennzahlTabelle()", "traceKonstruktorEnde|KennzahlTabelle()",
-                        "debug|createEruFeldFormatFromStruct: erzeuge FeldFormat-Objekt vom Typ: 80", meldung,
-                        "traceDestruktorBeginn|KennzahlTabelle()", "traceDestruktorEnde|KennzahlTabelle()"};
+            erwartet = {
+                "traceKonstruktorBeginn|KennzahlTabelle()",
+                "traceKonstruktorEnde|KennzahlTabelle()",
+                "debug|createEruFeldFormatFromStruct: erzeuge FeldFormat-Objekt vom Typ: 80",
+                meldung,
+                "traceDestruktorBeginn|KennzahlTabelle()",
+                "traceDestruktorEnde|KennzahlTabelle()"};
         } else {
             erwartet = {meldung};
         }
@@ -239,5 +250,6 @@ TEST(FeldFormat, DebugTextNamesTheLetterByItsCode) {
         zeilen = protokoll.zeilen("vemodata.vemo.master.data.impl.KennzahlTabelle");
     }
     ASSERT_EQ(5u, zeilen.size());
-    EXPECT_EQ("debug|createEruFeldFormatFromStruct: erzeuge FeldFormat-Objekt vom Typ: 37", zeilen[2]);
+    EXPECT_EQ("debug|createEruFeldFormatFromStruct: erzeuge FeldFormat-Objekt vom Typ: 37",
+              zeilen[2]);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-typedef std::list<std::pair<std::string, unsigned long> > Paare;
+typedef std::list<std::pair<std::string, unsigned long>> Paare;
 
 Veranlagungszeitraum jahr(int j) { return Veranlagungszeitraum(j, "YYYY"); }
 
@@ -32,6 +32,7 @@ TEST(FeldTabelle, SortIdsOfKeysInSetOrder) {
         std::set<std::string> keys;
         Paare erwartet;
     } const cases[] = {
+        // clang-format off
         {2005, {"0100070"}, {{"0100070", 77001}}},
         {2005, {"6013901", "0100070"}, {{"0100070", 77001}, {"6013901", 77002}}},
         {2005, {"6017399"}, {}},
@@ -43,8 +44,10 @@ TEST(FeldTabelle, SortIdsOfKeysInSetOrder) {
         {2005, {"0100070 "}, {}},
         {2005, {"010007"}, {}},
     };
+    // clang-format on
     for (Case const& c : cases) {
-        EXPECT_EQ(c.erwartet, tabelle.findVordruckSortIdByFeldkennung(jahr(c.jahr), c.keys)) << c.jahr;
+        EXPECT_EQ(c.erwartet, tabelle.findVordruckSortIdByFeldkennung(jahr(c.jahr), c.keys))
+            << c.jahr;
     }
 }
 
@@ -58,7 +61,8 @@ TEST(FeldTabelle, IndexHoldsTheSixYearsWithOneRecordPerKey) {
     struct Case {
         int jahr;
         std::size_t anzahl;
-    } const cases[] = {{2005, 202}, {2006, 319}, {2007, 326}, {2008, 290}, {2009, 303}, {2010, 291}};
+    } const cases[] = {{2005, 202}, {2006, 319}, {2007, 326},
+                       {2008, 290}, {2009, 303}, {2010, 291}};
     for (Case const& c : cases) {
         auto it = index.find(c.jahr);
         ASSERT_NE(index.end(), it) << c.jahr;
@@ -75,19 +79,24 @@ TEST(FeldTabelle, ASecondTableListsNoRecordTwiceAndDestructionKeepsTheIndex) {
     { pruvo::FeldTabelle erste; }
     pruvo::FeldTabelle zweite;
     EXPECT_EQ(6u, pruvo::FeldTabelle::getFelderByJahr().size());
-    EXPECT_EQ(1u, pruvo::FeldTabelle::getFelderByJahr().find(2007)->second.find("6000101")->second.size());
+    EXPECT_EQ(
+        1u,
+        pruvo::FeldTabelle::getFelderByJahr().find(2007)->second.find("6000101")->second.size());
     std::set<std::string> keys = {"6000101"};
-    EXPECT_EQ((Paare{{"6000101", 77002}}), zweite.findVordruckSortIdByFeldkennung(jahr(2007), keys));
+    EXPECT_EQ((Paare{{"6000101", 77002}}),
+              zweite.findVordruckSortIdByFeldkennung(jahr(2007), keys));
 }
 
 TEST(FeldTabelle, FieldsOfAForm) {
     pruvo::FeldTabelle tabelle;
-    std::vector<std::string> est1a = tabelle.findFelderByJahrAndVordruckIndex(jahr(2007), formular(77001));
+    std::vector<std::string> est1a =
+        tabelle.findFelderByJahrAndVordruckIndex(jahr(2007), formular(77001));
     std::sort(est1a.begin(), est1a.end());
     EXPECT_EQ((std::vector<std::string>{"0100070", "0100071", "0100072", "0100073", "0100074",
                                         "0100075", "0100076"}),
               est1a);
-    std::vector<std::string> euer = tabelle.findFelderByJahrAndVordruckIndex(jahr(2007), formular(77002));
+    std::vector<std::string> euer =
+        tabelle.findFelderByJahrAndVordruckIndex(jahr(2007), formular(77002));
     EXPECT_EQ(319u, euer.size());
     EXPECT_NE(euer.end(), std::find(euer.begin(), euer.end(), "6000019"));
     EXPECT_EQ(euer.end(), std::find(euer.begin(), euer.end(), "6000014"));
@@ -98,8 +107,8 @@ TEST(FeldTabelle, FieldsOfAForm) {
 TEST(FeldTabelle, FieldsByKeyAndSortId) {
     pruvo::FeldTabelle tabelle;
     EXPECT_TRUE(tabelle.findFelderByFeldkennungen(jahr(2005), Paare{{"0100070", 77002}}).empty());
-    pruvo::FeldByKeyMap felder =
-        tabelle.findFelderByFeldkennungen(jahr(2005), Paare{{"0100070", 77001}, {"0100070", 77001}});
+    pruvo::FeldByKeyMap felder = tabelle.findFelderByFeldkennungen(
+        jahr(2005), Paare{{"0100070", 77001}, {"0100070", 77001}});
     ASSERT_EQ(1u, felder.size());
     auto it = felder.find(pruvo::FeldJahrKey("2005", "0100070"));
     ASSERT_NE(felder.end(), it);
@@ -108,9 +117,11 @@ TEST(FeldTabelle, FieldsByKeyAndSortId) {
     EXPECT_EQ(77001, it->second.vordruckSortId);
     EXPECT_FALSE(it->second.leer);
     EXPECT_TRUE(tabelle.findFelderByFeldkennungen(jahr(2011), Paare{{"6000101", 77002}}).empty());
-    EXPECT_EQ(2u, tabelle.findFelderByFeldkennungen(jahr(2009), Paare{{"6000101", 77002}, {"6017399", 77002},
-                                                                        {"6000014", 77002}})
-                      .size());
+    EXPECT_EQ(2u,
+              tabelle
+                  .findFelderByFeldkennungen(
+                      jahr(2009), Paare{{"6000101", 77002}, {"6017399", 77002}, {"6000014", 77002}})
+                  .size());
 }
 
 TEST(FeldTabelle, Traces) {
@@ -127,8 +138,10 @@ TEST(FeldTabelle, Traces) {
     }
     EXPECT_EQ((std::vector<std::string>{
                   "traceKonstruktorBeginn|FeldTabelle()", "traceKonstruktorEnde|FeldTabelle()",
-                  "traceBeginn|findVordruckSortIdByFeldkennung", "traceEnde|findVordruckSortIdByFeldkennung",
-                  "traceBeginn|findFelderByJahrAndVordruckIndex", "traceEnde|findFelderByJahrAndVordruckIndex",
+                  "traceBeginn|findVordruckSortIdByFeldkennung",
+                  "traceEnde|findVordruckSortIdByFeldkennung",
+                  "traceBeginn|findFelderByJahrAndVordruckIndex",
+                  "traceEnde|findFelderByJahrAndVordruckIndex",
                   "traceDestruktorBeginn|FeldTabelle()", "traceDestruktorEnde|FeldTabelle()"}),
               zeilen);
 }

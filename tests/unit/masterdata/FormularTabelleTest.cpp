@@ -41,14 +41,17 @@ TEST(FormularTabelle, CaseTypesAndPeriods) {
     ASSERT_EQ(1u, ufas.size());
     EXPECT_EQ(77, ufas.begin()->code);
 
-    std::list<Veranlagungszeitraum> zeitraeume = tabelle.getSupportedVeranlagungszeitraeume(Unterfallart(77));
+    std::list<Veranlagungszeitraum> zeitraeume =
+        tabelle.getSupportedVeranlagungszeitraeume(Unterfallart(77));
     std::vector<int> jahre;
     for (Veranlagungszeitraum const& vz : zeitraeume) {
         jahre.push_back(vz.jahr);
         EXPECT_EQ(0, vz.ungueltig) << vz.jahr;
         EXPECT_EQ(std::to_string(vz.jahr), vz.text);
     }
-    EXPECT_EQ((std::vector<int>{2005, 2005, 2006, 2006, 2007, 2007, 2008, 2008, 2009, 2009, 2010, 2010}), jahre);
+    EXPECT_EQ(
+        (std::vector<int>{2005, 2005, 2006, 2006, 2007, 2007, 2008, 2008, 2009, 2009, 2010, 2010}),
+        jahre);
     jahre.erase(std::unique(jahre.begin(), jahre.end()), jahre.end());
     EXPECT_EQ((std::vector<int>{2005, 2006, 2007, 2008, 2009, 2010}), jahre);
 
@@ -60,7 +63,8 @@ TEST(FormularTabelle, CaseTypesAndPeriods) {
 
 TEST(FormularTabelle, FormsOfAYear) {
     pruvo::FormularTabelle tabelle;
-    std::vector<pruvo::Formular> formen = tabelle.findByJahrAndUnterfallArt(jahr(2007), Unterfallart(77));
+    std::vector<pruvo::Formular> formen =
+        tabelle.findByJahrAndUnterfallArt(jahr(2007), Unterfallart(77));
     ASSERT_EQ(2u, formen.size());
     erwarteForm(formen[0], 2007, "ESt1A", 77001);
     erwarteForm(formen[1], 2007, "EUER", 77002);
@@ -116,15 +120,16 @@ TEST(FormularTabelle, Traces) {
         }
         zeilen = protokoll.zeilen("vemodata.vemo.master.data.impl.FormularTabelle");
     }
-    EXPECT_EQ((std::vector<std::string>{
-                  "traceKonstruktorBeginn|FormularTabelle()", "traceKonstruktorEnde|FormularTabelle()",
-                  "traceBeginn|findVordruckNameByJahrAndSortId", "traceBeginn|findByJahrAndSortId",
-                  "traceEnde|findByJahrAndSortId", "traceEnde|findVordruckNameByJahrAndSortId",
-                  "traceBeginn|checkByUnterfallArt()", "traceEnde|checkByUnterfallArt()",
-                  "traceBeginn|getSupportedVeranlagungszeitraeume()",
-                  "traceEnde|getSupportedVeranlagungszeitraeume()",
-                  "traceBeginn|checkByJahrAndUnterfallArt", "traceEnde|checkByJahrAndUnterfallArt",
-                  "traceBeginn|findByJahrAndUnterfallArt", "traceEnde|findByJahrAndUnterfallArt",
-                  "traceDestruktorBeginn|FormularTabelle()", "traceDestruktorEnde|FormularTabelle()"}),
-              zeilen);
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            "traceKonstruktorBeginn|FormularTabelle()", "traceKonstruktorEnde|FormularTabelle()",
+            "traceBeginn|findVordruckNameByJahrAndSortId", "traceBeginn|findByJahrAndSortId",
+            "traceEnde|findByJahrAndSortId", "traceEnde|findVordruckNameByJahrAndSortId",
+            "traceBeginn|checkByUnterfallArt()", "traceEnde|checkByUnterfallArt()",
+            "traceBeginn|getSupportedVeranlagungszeitraeume()",
+            "traceEnde|getSupportedVeranlagungszeitraeume()",
+            "traceBeginn|checkByJahrAndUnterfallArt", "traceEnde|checkByJahrAndUnterfallArt",
+            "traceBeginn|findByJahrAndUnterfallArt", "traceEnde|findByJahrAndUnterfallArt",
+            "traceDestruktorBeginn|FormularTabelle()", "traceDestruktorEnde|FormularTabelle()"}),
+        zeilen);
 }

@@ -54,7 +54,7 @@ public:
         std::vector<KennzahlDataContainer const*> records;
     };
 
-    explicit Synthetisch(std::vector<std::vector<Gruppe> > jahre) : gruppen(std::move(jahre)) {
+    explicit Synthetisch(std::vector<std::vector<Gruppe>> jahre) : gruppen(std::move(jahre)) {
         gruppen.resize(6);
         for (int j = 0; j < 6; ++j) {
             if (gruppen[j].empty()) gruppen[j].push_back(Gruppe{1, {}});
@@ -69,8 +69,8 @@ public:
         }
         for (int j = 0; j < 6; ++j) {
             for (pruvo::VordruckGroup const& vg : vordruckGruppen[j]) zeiger[j].push_back(&vg);
-            yearGroups[j] = pruvo::YearGroup{{0}, static_cast<std::int32_t>(zeiger[j].size()),
-                                             zeiger[j].data()};
+            yearGroups[j] = pruvo::YearGroup{
+                {0}, static_cast<std::int32_t>(zeiger[j].size()), zeiger[j].data()};
             zeilen[j] = pruvo::t_kennzahl_jahr{{0}, 2005 + j, &yearGroups[j]};
         }
         verzeichnis.anzahl = 6;
@@ -80,10 +80,12 @@ public:
     Synthetisch& operator=(Synthetisch const&) = delete;
 
     pruvo::KennzahlDatenVerzeichnis const* daten() const { return &verzeichnis; }
-    std::vector<KennzahlDataContainer const*>& records(int j, int g) { return gruppen[j][g].records; }
+    std::vector<KennzahlDataContainer const*>& records(int j, int g) {
+        return gruppen[j][g].records;
+    }
 
 private:
-    std::vector<std::vector<Gruppe> > gruppen;
+    std::vector<std::vector<Gruppe>> gruppen;
     std::vector<pruvo::VordruckGroup> vordruckGruppen[6];
     std::vector<pruvo::VordruckGroup const*> zeiger[6];
     pruvo::YearGroup yearGroups[6];
@@ -100,7 +102,7 @@ std::vector<std::string> sachbereiche(std::vector<pruvo::Kennzahl> const& e) {
 }  // namespace
 
 TEST(KennzahlTabelle, ConstructionLeavesTheBuiltInOrder) {
-    std::vector<std::vector<KennzahlDataContainer const*> > vorher;
+    std::vector<std::vector<KennzahlDataContainer const*>> vorher;
     for (int j = 2005; j <= 2010; ++j) {
         pruvo::VordruckGroup const& g = stammdatentest::gruppe(j);
         vorher.emplace_back(g.kennzahlen, g.kennzahlen + g.anzahl);
@@ -123,13 +125,16 @@ TEST(KennzahlTabelle, LookupsOverTheBuiltInData) {
         char const* name;
         std::size_t anzahl;
     } const cases[] = {
+        // clang-format off
         {2007, 1, "6000101", 1}, {2005, 1, "6007001", 1}, {2006, 1, "6007001", 0},
         {2007, 0, "6000101", 0}, {2007, 2, "6000101", 0}, {2007, -1, "6000101", 0},
         {2007, 1, "60001011", 0}, {2007, 1, "", 0},       {2010, 1, "6017399", 1},
         {2008, 1, "6017399", 0}, {2009, 1, "0100070", 1}, {2009, 1, "6000101 ", 0},
     };
+    // clang-format on
     for (Case const& c : cases) {
-        EXPECT_EQ(c.anzahl, tabelle.findAllByJahrFeldLfdNrVordruck(jahr(c.jahr), c.lfdNr, c.name).size())
+        EXPECT_EQ(c.anzahl,
+                  tabelle.findAllByJahrFeldLfdNrVordruck(jahr(c.jahr), c.lfdNr, c.name).size())
             << c.jahr << " " << c.lfdNr << " " << c.name;
     }
     for (int j = 2005; j <= 2010; ++j) {
@@ -159,13 +164,16 @@ TEST(KennzahlTabelle, EntryOfABuiltInRecord) {
     EXPECT_EQ("1", k.getMaxMZI());
     ASSERT_TRUE(k.getFormat());
     EXPECT_EQ('P', k.getFormat()->get());
-    EXPECT_NE(nullptr, dynamic_cast<vemo::vemobasis::FeldFormatGeldMitCent const*>(k.getFormat().get()));
+    EXPECT_NE(nullptr,
+              dynamic_cast<vemo::vemobasis::FeldFormatGeldMitCent const*>(k.getFormat().get()));
 
-    std::vector<pruvo::Kennzahl> f = tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2005), 1, "0100070");
+    std::vector<pruvo::Kennzahl> f =
+        tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2005), 1, "0100070");
     ASSERT_EQ(1u, f.size());
     EXPECT_TRUE(f[0].getHatFuehrende0());
     EXPECT_EQ("J", f[0].getEingefKZ());
-    std::vector<pruvo::Kennzahl> g = tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2010), 1, "6000017");
+    std::vector<pruvo::Kennzahl> g =
+        tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2010), 1, "6000017");
     ASSERT_EQ(1u, g.size());
     EXPECT_EQ("25", g[0].getMaxLaengeText());
 
@@ -178,7 +186,9 @@ TEST(KennzahlTabelle, EntryOfABuiltInRecord) {
 TEST(KennzahlTabelle, YearOutsideTheTablesIsRefused) {
     pruvo::KennzahlTabelle tabelle;
     for (int j : {2004, 2011}) {
-        std::string const erwartet = "Jahr: " + std::to_string(j) + " wird nicht unterst\xfc" "tzt!";
+        std::string const erwartet = "Jahr: " + std::to_string(j) +
+                                     " wird nicht unterst\xfc"
+                                     "tzt!";
         try {
             tabelle.findAllByJahrFeldLfdNrVordruck(jahr(j), 1, "6000101");
             ADD_FAILURE() << j << ": no exception";
@@ -200,21 +210,25 @@ TEST(KennzahlTabelle, RefusedYearWritesTheEntryTraceOnly) {
         stammdatentest::Protokoll protokoll;
         {
             pruvo::KennzahlTabelle tabelle;
-            EXPECT_THROW(tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2011), 1, "6000101"), std::logic_error);
+            EXPECT_THROW(tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2011), 1, "6000101"),
+                         std::logic_error);
             tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2010), 2, "6000101");
         }
         zeilen = protokoll.zeilen("vemodata.vemo.master.data.impl.KennzahlTabelle");
     }
-    EXPECT_EQ((std::vector<std::string>{
-                  "traceKonstruktorBeginn|KennzahlTabelle()", "traceKonstruktorEnde|KennzahlTabelle()",
-                  "traceBeginn|findAllByJahrFeldLfdNrVordruck", "traceBeginn|findAllByJahrFeldLfdNrVordruck",
-                  "traceEnde|findAllByJahrFeldLfdNrVordruck", "traceDestruktorBeginn|KennzahlTabelle()",
-                  "traceDestruktorEnde|KennzahlTabelle()"}),
-              zeilen);
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            "traceKonstruktorBeginn|KennzahlTabelle()", "traceKonstruktorEnde|KennzahlTabelle()",
+            "traceBeginn|findAllByJahrFeldLfdNrVordruck",
+            "traceBeginn|findAllByJahrFeldLfdNrVordruck",
+            "traceEnde|findAllByJahrFeldLfdNrVordruck", "traceDestruktorBeginn|KennzahlTabelle()",
+            "traceDestruktorEnde|KennzahlTabelle()"}),
+        zeilen);
 }
 
 TEST(KennzahlTabelle, SortsAGroupGivenOutOfOrder) {
-    KennzahlDataContainer const c = satz("6000300", 1), a = satz("6000100", 1), b = satz("6000200", 1);
+    KennzahlDataContainer const c = satz("6000300", 1), a = satz("6000100", 1),
+                                b = satz("6000200", 1);
     Synthetisch s({{}, {}, {Synthetisch::Gruppe{1, {&c, &a, &b}}}});
     pruvo::KennzahlTabelle tabelle(s.daten());
     EXPECT_EQ((std::vector<KennzahlDataContainer const*>{&a, &b, &c}), s.records(2, 0));
@@ -229,7 +243,8 @@ TEST(KennzahlTabelle, CommonGroupAndGroupOfTheFormNumber) {
     KennzahlDataContainer const xStrich = satz("6000101", 1, "22");
     {
         // Common group first, then group 2 with X': form 2 answers only X'.
-        Synthetisch s({{}, {}, {Synthetisch::Gruppe{1, {&x3}}, Synthetisch::Gruppe{2, {&xStrich}}}});
+        Synthetisch s(
+            {{}, {}, {Synthetisch::Gruppe{1, {&x3}}, Synthetisch::Gruppe{2, {&xStrich}}}});
         pruvo::KennzahlTabelle tabelle(s.daten());
         EXPECT_EQ((std::vector<std::string>{"22"}),
                   sachbereiche(tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2007), 2, "6000101")));
@@ -242,24 +257,28 @@ TEST(KennzahlTabelle, CommonGroupAndGroupOfTheFormNumber) {
         // No X' in group 2: X answers for form 2, the entry carrying form number 2.
         Synthetisch s({{}, {}, {Synthetisch::Gruppe{1, {&x3}}, Synthetisch::Gruppe{2, {}}}});
         pruvo::KennzahlTabelle tabelle(s.daten());
-        std::vector<pruvo::Kennzahl> e = tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2007), 2, "6000101");
+        std::vector<pruvo::Kennzahl> e =
+            tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2007), 2, "6000101");
         ASSERT_EQ(1u, e.size());
         EXPECT_EQ(2ul, e[0].getLfdNrVordruck());
         EXPECT_EQ("11", e[0].getSachbereich());
-        std::vector<pruvo::Kennzahl> drei = tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2007), 3, "6000101");
+        std::vector<pruvo::Kennzahl> drei =
+            tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2007), 3, "6000101");
         ASSERT_EQ(1u, drei.size());
         EXPECT_EQ(3ul, drei[0].getLfdNrVordruck());
         EXPECT_TRUE(tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2007), 0, "6000101").empty());
     }
     {
         // maxLfdNr 1 on X: nothing for form 2, although group 2 holds X'.
-        Synthetisch s({{}, {}, {Synthetisch::Gruppe{1, {&x1}}, Synthetisch::Gruppe{2, {&xStrich}}}});
+        Synthetisch s(
+            {{}, {}, {Synthetisch::Gruppe{1, {&x1}}, Synthetisch::Gruppe{2, {&xStrich}}}});
         pruvo::KennzahlTabelle tabelle(s.daten());
         EXPECT_TRUE(tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2007), 2, "6000101").empty());
     }
     {
         // Group 2 first, then the common group: both entries, X' first.
-        Synthetisch s({{}, {}, {Synthetisch::Gruppe{2, {&xStrich}}, Synthetisch::Gruppe{1, {&x3}}}});
+        Synthetisch s(
+            {{}, {}, {Synthetisch::Gruppe{2, {&xStrich}}, Synthetisch::Gruppe{1, {&x3}}}});
         pruvo::KennzahlTabelle tabelle(s.daten());
         EXPECT_EQ((std::vector<std::string>{"22", "11"}),
                   sachbereiche(tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2007), 2, "6000101")));
@@ -275,7 +294,8 @@ TEST(KennzahlTabelle, SelectionLists) {
     KennzahlDataContainer const b = satz("6000102", 1);
     KennzahlDataContainer const c = satz("6000103", 1, "", &mitListe, &liste);
     KennzahlDataContainer const zweite = satz("6000104", 1, "", &mitListe, &liste);
-    Synthetisch s({{}, {}, {Synthetisch::Gruppe{1, {&a, &b, &c}}, Synthetisch::Gruppe{2, {&zweite}}}});
+    Synthetisch s(
+        {{}, {}, {Synthetisch::Gruppe{1, {&a, &b, &c}}, Synthetisch::Gruppe{2, {&zweite}}}});
     pruvo::KennzahlTabelle tabelle(s.daten());
 
     std::list<vemo::data::AuswahllistenInformation> eins =
@@ -304,9 +324,11 @@ TEST(KennzahlTabelle, ConversionOfTheRecordFields) {
         char const* eingefErwartet;
         bool fuehrende0Erwartet;
     } const cases[] = {
+        // clang-format off
         {' ', 1, "", " ", true}, {'j', 0, "25", "J", false}, {'S', 2, "1", "S", false},
         {'e', -1, "", "E", false},
     };
+    // clang-format on
     Veranlagungszeitraum vz(2008, "YYYY");
     vz.tag = 17;
     vz.text = "anders";
@@ -334,7 +356,8 @@ TEST(KennzahlTabelle, RecordWithABadTypeCodeGivesAnEntryWithoutFormat) {
     KennzahlDataContainer const r = satz("6000101", 1, "", &falsch);
     Synthetisch s({{Synthetisch::Gruppe{1, {&r}}}});
     pruvo::KennzahlTabelle tabelle(s.daten());
-    std::vector<pruvo::Kennzahl> e = tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2005), 1, "6000101");
+    std::vector<pruvo::Kennzahl> e =
+        tabelle.findAllByJahrFeldLfdNrVordruck(jahr(2005), 1, "6000101");
     ASSERT_EQ(1u, e.size());
     EXPECT_FALSE(e[0].getFormat());
 }

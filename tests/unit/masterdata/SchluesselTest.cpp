@@ -22,11 +22,13 @@ TEST(TextHash, KnownValues) {
         std::string text;
         std::uint32_t hash;
     } const cases[] = {
+        // clang-format off
         {"", 0u},
         {"abc", 4216411921u},
         {"#", 2654435804u},
         {std::string(1, '\xfc'), 2654435765u},  // the byte counts as -4, not as 252
     };
+    // clang-format on
     for (Case const& c : cases) EXPECT_EQ(c.hash, textHash(c.text)) << c.text;
     EXPECT_EQ(textHash("abc"), pruvo::StringKey()("abc"));
     EXPECT_EQ(42u, vemo::common::hash<int>()(42));

@@ -29,8 +29,8 @@ std::set<KennzahlDataContainer const*> alleRecords() {
 }
 
 // The years in which a record is used.
-std::map<KennzahlDataContainer const*, std::vector<int> > jahreDerRecords() {
-    std::map<KennzahlDataContainer const*, std::vector<int> > jahre;
+std::map<KennzahlDataContainer const*, std::vector<int>> jahreDerRecords() {
+    std::map<KennzahlDataContainer const*, std::vector<int>> jahre;
     for (int jahr : JAHRE) {
         pruvo::VordruckGroup const& g = gruppe(jahr);
         for (int i = 0; i < g.anzahl; ++i) jahre[g.kennzahlen[i]].push_back(jahr);
@@ -78,9 +78,11 @@ TEST(FeldDaten, YearRowsCarryTheirCounts) {
         int jahr;
         int startIndex, anzahl, est1a, euer;
     } const cases[] = {
+        // clang-format off
         {2005, 0, 202, 7, 195},    {2006, 202, 319, 7, 312},  {2007, 521, 326, 7, 319},
         {2008, 847, 290, 7, 283},  {2009, 1137, 303, 7, 296}, {2010, 1440, 291, 7, 284},
     };
+    // clang-format on
     for (Case const& c : cases) {
         SCOPED_TRACE(c.jahr);
         pruvo::t_feld_jahr const& z = feldJahr(c.jahr);
@@ -136,8 +138,8 @@ TEST(FeldDaten, ListsAscendStrictlyAndKeysAreSevenDigits) {
 }
 
 TEST(FeldDaten, OneRecordPerKeyAndOneRunOfYears) {
-    std::map<std::string, std::set<pruvo::t_feld const*> > records;
-    std::map<std::string, std::vector<int> > jahre;
+    std::map<std::string, std::set<pruvo::t_feld const*>> records;
+    std::map<std::string, std::vector<int>> jahre;
     int eintraege = 0;
     for (int jahr : JAHRE) {
         pruvo::t_feld_jahr const& z = feldJahr(jahr);
@@ -176,12 +178,14 @@ TEST(FeldDaten, SamplesOfTheYearLists) {
         char const* key;
         int von, bis;
     } const cases[] = {
+        // clang-format off
         {"6000014", 2005, 2005}, {"6000019", 2007, 2010}, {"6007382", 2008, 2008},
         {"6017399", 2009, 2010}, {"6007001", 2005, 2005}, {"6007011", 2006, 2010},
         {"0100070", 2005, 2010}, {"6004802", 2007, 2008}, {"6006602", 2008, 2009},
         {"6008103", 2009, 2009}, {"6007224", 2010, 2010}, {"6007251", 2006, 2009},
         {"6007018", 2006, 2007}, {"6006002", 2005, 2008}, {"6002901", 2005, 2006},
     };
+    // clang-format on
     for (Case const& c : cases) {
         std::vector<int> erwartet;
         for (int j = c.von; j <= c.bis; ++j) erwartet.push_back(j);
@@ -257,7 +261,7 @@ TEST(KennzahlDaten, GroupsMatchTheFieldListsKeyForKey) {
 }
 
 TEST(KennzahlDaten, RecordsAreSharedByRunsOfYears) {
-    std::map<KennzahlDataContainer const*, std::vector<int> > jahre = jahreDerRecords();
+    std::map<KennzahlDataContainer const*, std::vector<int>> jahre = jahreDerRecords();
     EXPECT_EQ(897u, jahre.size());
     int mehrjaehrig = 0;
     std::map<std::string, int> proKey;
@@ -292,7 +296,8 @@ bool gleich(KennzahlDataContainer const& a, KennzahlDataContainer const& b) {
 TEST(KennzahlDaten, ConsecutiveYearsShareARecordExactlyWhenEqual) {
     int buchstabeWechselt = 0;
     std::set<std::string> keys;
-    for (int jahr : JAHRE) for (std::string const& k : feldKeys(jahr)) keys.insert(k);
+    for (int jahr : JAHRE)
+        for (std::string const& k : feldKeys(jahr)) keys.insert(k);
     for (std::string const& key : keys) {
         std::set<char> buchstaben;
         for (int jahr = 2005; jahr <= 2010; ++jahr) {
@@ -319,11 +324,13 @@ TEST(KennzahlDaten, CountsPerYear) {
         int jahr;
         int neu, sachbereich, mehrzeilig, fuehrende0, eingef, laenge;
     } const cases[] = {
+        // clang-format off
         {2005, 202, 61, 42, 78, 11, 5}, {2006, 194, 162, 92, 75, 11, 4},
         {2007, 173, 165, 95, 77, 11, 4}, {2008, 20, 172, 99, 31, 10, 5},
         {2009, 270, 178, 100, 39, 12, 9}, {2010, 38, 182, 87, 36, 12, 9},
     };
-    std::map<KennzahlDataContainer const*, std::vector<int> > jahre = jahreDerRecords();
+    // clang-format on
+    std::map<KennzahlDataContainer const*, std::vector<int>> jahre = jahreDerRecords();
     for (Case const& c : cases) {
         SCOPED_TRACE(c.jahr);
         pruvo::VordruckGroup const& g = gruppe(c.jahr);
@@ -352,6 +359,7 @@ TEST(KennzahlDaten, LettersPerYear) {
         int jahr;
         int anzahl[12];
     } const cases[] = {
+        // clang-format off
         {2005, {78, 45, 70, 1, 5, 1, 1, 0, 1, 0, 0, 0}},
         {2006, {39, 121, 73, 82, 0, 1, 0, 2, 1, 0, 0, 0}},
         {2007, {202, 46, 74, 1, 0, 2, 0, 0, 1, 0, 0, 0}},
@@ -359,13 +367,15 @@ TEST(KennzahlDaten, LettersPerYear) {
         {2009, {212, 50, 32, 1, 1, 2, 1, 0, 1, 1, 1, 1}},
         {2010, {209, 44, 29, 1, 1, 2, 1, 0, 1, 1, 1, 1}},
     };
+    // clang-format on
     for (Case const& c : cases) {
         std::map<char, int> gezaehlt;
         pruvo::VordruckGroup const& g = gruppe(c.jahr);
         for (int i = 0; i < g.anzahl; ++i) ++gezaehlt[g.kennzahlen[i]->typ];
         int summe = 0;
         for (std::size_t b = 0; b < buchstaben.size(); ++b) {
-            EXPECT_EQ(c.anzahl[b], gezaehlt[buchstaben[b]]) << c.jahr << " letter " << buchstaben[b];
+            EXPECT_EQ(c.anzahl[b], gezaehlt[buchstaben[b]])
+                << c.jahr << " letter " << buchstaben[b];
             summe += gezaehlt[buchstaben[b]];
         }
         EXPECT_EQ(g.anzahl, summe) << c.jahr << ": a letter outside the list";
@@ -377,10 +387,12 @@ TEST(KennzahlDaten, RecordsAndYearReferencesPerLetter) {
         char typ;
         int records, referenzen;
     } const cases[] = {
+        // clang-format off
         {'%', 510, 953}, {'P', 197, 350}, {'C', 92, 306}, {'U', 82, 87}, {'D', 6, 7}, {'Y', 2, 10},
         {'O', 2, 3},     {'N', 2, 2},     {'X', 1, 6},    {'J', 1, 3},   {'A', 1, 2}, {'T', 1, 2},
     };
-    std::map<KennzahlDataContainer const*, std::vector<int> > jahre = jahreDerRecords();
+    // clang-format on
+    std::map<KennzahlDataContainer const*, std::vector<int>> jahre = jahreDerRecords();
     for (Case const& c : cases) {
         int records = 0, referenzen = 0;
         for (auto const& r : jahre) {
@@ -394,7 +406,7 @@ TEST(KennzahlDaten, RecordsAndYearReferencesPerLetter) {
 }
 
 TEST(KennzahlDaten, LetterDecidesLeadingZerosAndWithTheYearTheDescriptor) {
-    std::map<KennzahlDataContainer const*, std::vector<int> > jahre = jahreDerRecords();
+    std::map<KennzahlDataContainer const*, std::vector<int>> jahre = jahreDerRecords();
     for (auto const& e : jahre) {
         KennzahlDataContainer const* r = e.first;
         int const jahr = e.second.front();
@@ -407,31 +419,67 @@ TEST(KennzahlDaten, LetterDecidesLeadingZerosAndWithTheYearTheDescriptor) {
             EXPECT_EQ(frueh, e.second.back() <= 2008);
         }
         switch (r->typ) {
-            case '%': EXPECT_EQ(frueh ? 9 : 20, d); EXPECT_EQ(0, r->hatFuehrende0); break;
-            case 'P': EXPECT_EQ(frueh ? 8 : 18, d); EXPECT_EQ(0, r->hatFuehrende0); break;
-            case 'U': EXPECT_EQ(key == "6000013" ? 3 : 11, d); EXPECT_EQ(0, r->hatFuehrende0); break;
-            case 'N': EXPECT_EQ(12, d); EXPECT_EQ(0, r->hatFuehrende0); break;
-            case 'J': EXPECT_EQ(13, d); EXPECT_EQ(0, r->hatFuehrende0); break;
+            case '%':
+                EXPECT_EQ(frueh ? 9 : 20, d);
+                EXPECT_EQ(0, r->hatFuehrende0);
+                break;
+            case 'P':
+                EXPECT_EQ(frueh ? 8 : 18, d);
+                EXPECT_EQ(0, r->hatFuehrende0);
+                break;
+            case 'U':
+                EXPECT_EQ(key == "6000013" ? 3 : 11, d);
+                EXPECT_EQ(0, r->hatFuehrende0);
+                break;
+            case 'N':
+                EXPECT_EQ(12, d);
+                EXPECT_EQ(0, r->hatFuehrende0);
+                break;
+            case 'J':
+                EXPECT_EQ(13, d);
+                EXPECT_EQ(0, r->hatFuehrende0);
+                break;
             case 'C': {
-                int const erwartet = key == "6000017" ? 5 : key == "6000022" ? 7 : key == "6000023" ? 14
-                                   : key == "6000025" ? 16 : 1;
+                int const erwartet = key == "6000017"   ? 5
+                                     : key == "6000022" ? 7
+                                     : key == "6000023" ? 14
+                                     : key == "6000025" ? 16
+                                                        : 1;
                 EXPECT_EQ(erwartet, d);
                 EXPECT_EQ(1, r->hatFuehrende0);
                 break;
             }
-            case 'D': EXPECT_EQ(10, d); EXPECT_EQ(1, r->hatFuehrende0); break;
-            case 'Y': EXPECT_EQ(2, d); EXPECT_EQ(1, r->hatFuehrende0); break;
-            case 'O': EXPECT_EQ(key == "6000014" ? 4 : 15, d); EXPECT_EQ(1, r->hatFuehrende0); break;
-            case 'X': EXPECT_EQ(6, d); EXPECT_EQ(1, r->hatFuehrende0); break;
-            case 'A': EXPECT_EQ(17, d); EXPECT_EQ(1, r->hatFuehrende0); break;
-            case 'T': EXPECT_EQ(19, d); EXPECT_EQ(1, r->hatFuehrende0); break;
+            case 'D':
+                EXPECT_EQ(10, d);
+                EXPECT_EQ(1, r->hatFuehrende0);
+                break;
+            case 'Y':
+                EXPECT_EQ(2, d);
+                EXPECT_EQ(1, r->hatFuehrende0);
+                break;
+            case 'O':
+                EXPECT_EQ(key == "6000014" ? 4 : 15, d);
+                EXPECT_EQ(1, r->hatFuehrende0);
+                break;
+            case 'X':
+                EXPECT_EQ(6, d);
+                EXPECT_EQ(1, r->hatFuehrende0);
+                break;
+            case 'A':
+                EXPECT_EQ(17, d);
+                EXPECT_EQ(1, r->hatFuehrende0);
+                break;
+            case 'T':
+                EXPECT_EQ(19, d);
+                EXPECT_EQ(1, r->hatFuehrende0);
+                break;
             default: ADD_FAILURE() << "letter " << r->typ;
         }
     }
 }
 
 TEST(KennzahlDaten, RecordsPerDescriptor) {
-    int const erwartet[21] = {0,  88, 2, 1, 1,  1,   1, 1, 133, 275, 6,
+    int const erwartet[21] = {0,  88, 2, 1, 1, 1, 1, 1,  133, 275, 6,
                               81, 2,  1, 1, 1, 1, 1, 64, 1,   235};
     std::map<int, int> gezaehlt;
     for (KennzahlDataContainer const* r : alleRecords()) ++gezaehlt[descNummer(r)];
@@ -440,11 +488,11 @@ TEST(KennzahlDaten, RecordsPerDescriptor) {
 }
 
 TEST(KennzahlDaten, SachbereichBelongsToTheKeyAndCodesAreUniquePerYear) {
-    std::map<std::string, std::set<std::string> > sbDesKeys;
+    std::map<std::string, std::set<std::string>> sbDesKeys;
     std::set<std::string> codes;
     std::map<std::string, int> keysProSb;
     for (int jahr : JAHRE) {
-        std::set<std::pair<std::string, std::string> > paare;
+        std::set<std::pair<std::string, std::string>> paare;
         pruvo::VordruckGroup const& g = gruppe(jahr);
         for (int i = 0; i < g.anzahl; ++i) {
             KennzahlDataContainer const* r = g.kennzahlen[i];
@@ -467,13 +515,15 @@ TEST(KennzahlDaten, SachbereichBelongsToTheKeyAndCodesAreUniquePerYear) {
         EXPECT_EQ(1u, k.second.size()) << k.first;
         ++keysProSb[*k.second.begin()];
     }
-    EXPECT_EQ((std::map<std::string, int>{{"15", 7}, {"20", 12}, {"25", 61}, {"27", 12},
-                                          {"29", 2}, {"40", 103}, {"41", 19}}),
-              keysProSb);
+    EXPECT_EQ(
+        (std::map<std::string, int>{
+            {"15", 7}, {"20", 12}, {"25", 61}, {"27", 12}, {"29", 2}, {"40", 103}, {"41", 19}}),
+        keysProSb);
     EXPECT_EQ(172u, codes.size());
 }
 
 TEST(KennzahlDaten, MultiRowFieldsOf2005) {
+    // clang-format off
     std::set<std::string> const erwartet = {
         "6007101", "6007201", "6007301", "6007401", "6007501", "6007601", "6007602",
         "6007701", "6007801", "6008101", "6008102", "6008301", "6008401", "6008402",
@@ -522,6 +572,7 @@ TEST(KennzahlDaten, LengthsAndInsertedFieldCodes) {
         {"6000010", 2007, "", 'P'},    {"6000012", 2010, "", 'P'},   {"6000027", 2009, "", 'P'},
         {"6000015", 2007, "", 'E'},    {"6000016", 2005, "", ' '},   {"6000101", 2009, "", ' '},
     };
+    // clang-format on
     for (Case const& c : cases) {
         KennzahlDataContainer const* r = record(c.jahr, c.key);
         ASSERT_NE(nullptr, r) << c.key;
@@ -553,6 +604,7 @@ TEST(KennzahlDaten, TellingRecords) {
         char eingef;
         char const* mzi;
     } const cases[] = {
+        // clang-format off
         {"0100070", 2005, 2010, "", "", 'C', 1, 1, "", 'J', "1"},
         {"6000013", 2005, 2010, "15", "105", 'U', 3, 0, "1", ' ', "1"},
         {"6000026", 2009, 2010, "", "", 'A', 17, 1, "13", 'E', "1"},
@@ -569,6 +621,7 @@ TEST(KennzahlDaten, TellingRecords) {
         {"6012201", 2006, 2008, "41", "200", '%', 9, 0, "", ' ', "1"},
         {"6012201", 2009, 2010, "41", "200", '%', 20, 0, "", ' ', "1"},
     };
+    // clang-format on
     for (Case const& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.von));
         KennzahlDataContainer const* r = record(c.von, c.key);
@@ -605,8 +658,9 @@ TEST(KennzahlDaten, SachbereichFortyRules) {
             if (text(r->sachbereich) != "40") continue;
             std::string const key = r->feldName;
             bool const besonders = key == "6007361" || key == "6007372";
-            char const erwartet = jahr == 2006 ? (besonders ? 'N' : 'U')
-                                : jahr == 2007 && besonders ? 'P' : '%';
+            char const erwartet = jahr == 2006                ? (besonders ? 'N' : 'U')
+                                  : jahr == 2007 && besonders ? 'P'
+                                                              : '%';
             EXPECT_EQ(erwartet, r->typ) << key << " " << jahr;
         }
     }

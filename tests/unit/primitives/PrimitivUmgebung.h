@@ -18,7 +18,7 @@ namespace test {
 // Records every presence question and value read as "key/form/row".
 class FragenderSteuerFall : public vemo::host::MemorySteuerFall {
 public:
-    FragenderSteuerFall(long jahr, long anzahlEuer) : MemorySteuerFall(jahr, 77, anzahlEuer) {}
+    FragenderSteuerFall(long vz, long anzahlEuer) : MemorySteuerFall(vz, 77, anzahlEuer) {}
 
     using MemorySteuerFall::isFeldVorhanden;
     bool isFeldVorhanden(int kontext, std::string const& kennzahl, long lfdNr,
@@ -55,8 +55,8 @@ public:
                    std::string const& kennzahl, long lfdNr, long index,
                    std::string const& text) override {
         flagBeiMeldung.push_back(flag != nullptr ? *flag : -1);
-        return RecordingPruefErgebnis::addFehler(regel, ergebnis, kontext, kennzahl, lfdNr,
-                                                 index, text);
+        return RecordingPruefErgebnis::addFehler(regel, ergebnis, kontext, kennzahl, lfdNr, index,
+                                                 text);
     }
 
     int* flag = nullptr;

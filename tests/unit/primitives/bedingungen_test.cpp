@@ -17,10 +17,10 @@ typedef std::vector<std::string> Fragen;
 class Bedingungen : public PrimitivTest {
 protected:
     Bedingungen() {
-        fuelle("6000101", "5");       // X
-        fuelle("6000102", "");        // Y
+        fuelle("6000101", "5");  // X
+        fuelle("6000102", "");  // Y
         fuelle("6000101", "5", 1, 2);
-        fuelle("6000104", "1", 2, 1); // W
+        fuelle("6000104", "1", 2, 1);  // W
         vergiss();
     }
     static constexpr char const* X = "6000101";
@@ -47,6 +47,7 @@ TEST_F(Bedingungen, ValueGettersKeepAbsentEmptyAndZeroApart) {
         char const* alsText;
         int lesungenDouble;  // value reads of getWertDouble
     };
+    // clang-format off
     Case const cases[] = {
         {Z, 0.0, 0, 0, "", 0},  // absent: no value read at all
         {Y, 0.0, 0, 0, "", 1},  // empty entry
@@ -57,6 +58,7 @@ TEST_F(Bedingungen, ValueGettersKeepAbsentEmptyAndZeroApart) {
         {"6000114", 12.7, 12, 12, "12,7", 1},
         {"6000115", 9000000000.0, 9000000000LL, 2147483647, "9000000000", 1},
     };
+    // clang-format on
     for (Case const& c : cases) {
         vergiss();
         EXPECT_EQ(getWertDouble(&satz, "2007", c.feld, "01", "00001"), c.alsDouble) << c.feld;
@@ -113,6 +115,7 @@ TEST_F(Bedingungen, OneAndAllWithTheirStoppingRules) {
         bool alle;
         Fragen fragenAlle;
     };
+    // clang-format off
     Case const cases[] = {
         {"empty, 1", {}, 1, false, {}, true, {}},
         {"empty, 0", {}, 0, false, {}, true, {}},
@@ -127,14 +130,14 @@ TEST_F(Bedingungen, OneAndAllWithTheirStoppingRules) {
         {"Z, 2", {Z}, 2, false, {a(Z)}, false, {a(Z)}},
         {"Z, -1", {Z}, -1, false, {a(Z)}, false, {a(Z)}},
     };
+    // clang-format on
     for (Case const& c : cases) {
         vergiss();
         EXPECT_EQ(einerVorhanden(c.liste, &satz, "2007", "01", "00001", c.status), c.einer)
             << c.name;
         EXPECT_EQ(fall.fragen, c.fragenEiner) << c.name;
         vergiss();
-        EXPECT_EQ(alleVorhanden(c.liste, &satz, "2007", "01", "00001", c.status), c.alle)
-            << c.name;
+        EXPECT_EQ(alleVorhanden(c.liste, &satz, "2007", "01", "00001", c.status), c.alle) << c.name;
         EXPECT_EQ(fall.fragen, c.fragenAlle) << c.name;
         EXPECT_TRUE(fall.lesungen.empty()) << c.name;
     }
@@ -152,6 +155,7 @@ TEST_F(Bedingungen, CombinedConditionsAlwaysAskBothHalvesFirstListFirst) {
         bool erwartet;
         Fragen fragen;
     };
+    // clang-format off
     Case const cases[] = {
         {"target filled, source asked anyway", zieleLeer, {X}, "01", {X}, "01", false,
          {a(X), a(X)}},
@@ -172,6 +176,7 @@ TEST_F(Bedingungen, CombinedConditionsAlwaysAskBothHalvesFirstListFirst) {
         {"summand alone", summeOder, {Z}, "01", {X}, "01", true, {a(Z), a(X)}},
         {"neither", summeOder, {Z}, "01", {Z}, "01", false, {a(Z), a(Z)}},
     };
+    // clang-format on
     for (Case const& c : cases) {
         vergiss();
         bool ist = false;
@@ -208,6 +213,7 @@ TEST_F(Bedingungen, ModesAndJoiningsOfLists) {
         bool erwartet;
         std::size_t fragen;
     };
+    // clang-format off
     Case const cases[] = {
         {"all present", {X, Y}, 1, 1, true, 2},
         {"one present", {Z, X}, 2, 1, true, 2},
@@ -215,6 +221,7 @@ TEST_F(Bedingungen, ModesAndJoiningsOfLists) {
         {"mode 0 asks nothing", {X}, 0, 1, false, 0},
         {"mode 3 asks nothing", {X}, 3, 1, false, 0},
     };
+    // clang-format on
     for (Case const& c : cases) {
         vergiss();
         EXPECT_EQ(listeVorhanden(c.liste, c.modus, c.status, &satz, "2007", "01", "00001"),
@@ -227,23 +234,25 @@ TEST_F(Bedingungen, ModesAndJoiningsOfLists) {
         int art;
         bool beideWahr, ersteWahr, keineWahr;
     };
-    Verknuepfung const joins[] = {{1, true, false, false}, {2, true, true, false},
-                                  {0, false, false, false}, {3, false, false, false}};
+    Verknuepfung const joins[] = {{1, true, false, false},
+                                  {2, true, true, false},
+                                  {0, false, false, false},
+                                  {3, false, false, false}};
     FeldListe const wahr{X};
     FeldListe const falsch{Z};
     for (Verknuepfung const& v : joins) {
         SCOPED_TRACE("joining " + std::to_string(v.art));
         vergiss();
-        EXPECT_EQ(verknuepfeListen(wahr, "01", 1, 1, v.art, wahr, "01", 2, 1, &satz, "2007",
-                                   "00001"),
-                  v.beideWahr);
-        EXPECT_EQ(verknuepfeListen(wahr, "01", 1, 1, v.art, falsch, "01", 2, 1, &satz, "2007",
-                                   "00001"),
-                  v.ersteWahr);
+        EXPECT_EQ(
+            verknuepfeListen(wahr, "01", 1, 1, v.art, wahr, "01", 2, 1, &satz, "2007", "00001"),
+            v.beideWahr);
+        EXPECT_EQ(
+            verknuepfeListen(wahr, "01", 1, 1, v.art, falsch, "01", 2, 1, &satz, "2007", "00001"),
+            v.ersteWahr);
         vergiss();
-        EXPECT_EQ(verknuepfeListen(falsch, "01", 1, 1, v.art, falsch, "02", 2, 1, &satz, "2007",
-                                   "00001"),
-                  v.keineWahr);
+        EXPECT_EQ(
+            verknuepfeListen(falsch, "01", 1, 1, v.art, falsch, "02", 2, 1, &satz, "2007", "00001"),
+            v.keineWahr);
         // Both lists are asked, each at its own row, whatever the joining.
         EXPECT_EQ(fall.fragen, (Fragen{a(Z, 1), a(Z, 2)}));
     }
@@ -264,6 +273,7 @@ TEST_F(Bedingungen, SeveralPresentStopsAtTheSecond) {
         bool erwartet;
         std::size_t fragen;
     };
+    // clang-format off
     Case const cases[] = {
         {"two of three", {X, Y, Z}, true, 2},
         {"one of two", {X, Z}, false, 2},
@@ -271,6 +281,7 @@ TEST_F(Bedingungen, SeveralPresentStopsAtTheSecond) {
         {"a key twice", {X, X}, true, 2},
         {"second at the end", {Z, X, Z, Y}, true, 4},
     };
+    // clang-format on
     for (Case const& c : cases) {
         vergiss();
         EXPECT_EQ(mehrereVorhanden(c.liste, &satz, "2007", "01", "00001"), c.erwartet) << c.name;
@@ -299,16 +310,17 @@ TEST_F(Bedingungen, RowRangesAndTables) {
         int von, bis;
         bool einer, alle;
     };
+    // clang-format off
     Case const cases[] = {
         {"all rows", 1, 99, true, false},  {"rows 1 to 3", 1, 3, true, true},
         {"rows 4 to 98", 4, 98, false, false}, {"row 99 (empty entry)", 99, 99, true, true},
         {"empty range", 5, 4, false, true},
     };
+    // clang-format on
     for (Case const& c : cases) {
         EXPECT_EQ(einerVorhandenInZeilen(&satz, "2007", T, c.von, c.bis, "00001"), c.einer)
             << c.name;
-        EXPECT_EQ(alleVorhandenInZeilen(&satz, "2007", T, c.von, c.bis, "00001"), c.alle)
-            << c.name;
+        EXPECT_EQ(alleVorhandenInZeilen(&satz, "2007", T, c.von, c.bis, "00001"), c.alle) << c.name;
     }
     vergiss();
     EXPECT_TRUE(einerVorhandenInZeilen(&satz, "2007", T, 50, 99, "00001"));
@@ -334,6 +346,7 @@ TEST_F(Bedingungen, PresenceRulesReportWithTheirRowAndFormAndNoFlag) {
         bool gemeldet;
         std::vector<ErwarteterBefund> befunde;
     };
+    // clang-format off
     std::vector<Case> const cases = {
         {"present is reported",
          [&] { return pruefeNichtVorhanden(X, &satz, "2007", "01", "00002", 600901); }, true,
@@ -400,6 +413,7 @@ TEST_F(Bedingungen, PresenceRulesReportWithTheirRowAndFormAndNoFlag) {
          },
          false, {}},
     };
+    // clang-format on
     for (Case const& c : cases) {
         ergebnis.leeren();
         EXPECT_EQ(c.regel(), c.gemeldet) << c.name;

@@ -18,6 +18,7 @@ TEST(Toleranz, DoubleComparisonsAreStrictOnBothSides) {
         double a, b;
         bool gleich;
     };
+    // clang-format off
     Case const cases[] = {
         {"0.001: equal", isGleich, 1.0, 1.0, true},
         {"0.001: a 0, b 0.001 lies on the lower bound", isGleich, 0.0, 0.001, false},
@@ -43,6 +44,7 @@ TEST(Toleranz, DoubleComparisonsAreStrictOnBothSides) {
         {"5.01: a 10, b 15", isGleichMax5, 10.0, 15.0, true},
         {"5.01: not a number", isGleichMax5, 1.0, nan, false},
     };
+    // clang-format on
     for (Case const& c : cases) EXPECT_EQ(c.vergleich(c.a, c.b), c.gleich) << c.name;
 }
 
@@ -54,6 +56,7 @@ TEST(Toleranz, CentComparisonRoundsTheCallersNumberFirst) {
         bool gleich;
         char const* aDanach;
     };
+    // clang-format off
     Case const cases[] = {
         {"two cents below", "1,00", "1,02", false, "1,00"},
         {"one cent below", "1,00", "1,01", true, "1,00"},
@@ -66,6 +69,7 @@ TEST(Toleranz, CentComparisonRoundsTheCallersNumberFirst) {
         {"rounded down onto the bound", "1,004", "1,02", false, "1,00"},
         {"negative rounded away from zero", "-0,005", "0,00", true, "-0,01"},
     };
+    // clang-format on
     for (Case const& c : cases) {
         VemoNumber a(c.a);
         VemoNumber const b(c.b);
@@ -81,10 +85,12 @@ TEST(Toleranz, DecimalAndWholeNumberComparisons) {
         char const* b;
         bool gleich;
     };
+    // clang-format off
     Gerundet const gerundet[] = {
         {"2,5", "3", true},  {"2,5", "2", true},   {"2,5", "2,5", false}, {"2,5", "4", false},
         {"-2,5", "-3", true}, {"-2,5", "-2", true}, {"-2,5", "-4", false}, {"2,0", "2", true},
     };
+    // clang-format on
     for (auto const& c : gerundet)
         EXPECT_EQ(isGleichGerundet(VemoNumber(c.a), VemoNumber(c.b)), c.gleich)
             << c.a << " ~ " << c.b;
@@ -94,10 +100,12 @@ TEST(Toleranz, DecimalAndWholeNumberComparisons) {
         char const* b;
         bool gleich;
     };
+    // clang-format off
     Unter6 const unter6[] = {
         {"10", "15,99", true}, {"10", "16", false}, {"10", "4", false},
         {"10", "4,01", true},  {"0", "-5,99", true},
     };
+    // clang-format on
     for (auto const& c : unter6)
         EXPECT_EQ(isGleichUnter6Zahl(VemoNumber(c.a), VemoNumber(c.b)), c.gleich)
             << c.a << " ~ " << c.b;
@@ -106,12 +114,14 @@ TEST(Toleranz, DecimalAndWholeNumberComparisons) {
         long long a, b;
         bool max5, max2;
     };
+    // clang-format off
     Ganz const ganz[] = {
         {0, 2, true, true},          {0, 3, true, false},         {-3, 0, true, false},
         {0, 5, true, false},         {0, 6, false, false},        {6, 0, false, false},
         {0, -5, true, false},        {LLONG_MIN, LLONG_MAX, false, false},
         {LLONG_MAX, LLONG_MAX - 5, true, false}, {LLONG_MIN, LLONG_MIN + 2, true, true},
     };
+    // clang-format on
     for (auto const& c : ganz) {
         EXPECT_EQ(isGleichMax5Int64(c.a, c.b), c.max5) << c.a << " ~ " << c.b;
         EXPECT_EQ(isGleichMax2Int64(c.a, c.b), c.max2) << c.a << " ~ " << c.b;
@@ -156,6 +166,7 @@ TEST_F(Summen, ConditionalSumsReadNoValueWhenTheConditionFails) {
         double summe;
         double differenz;
     };
+    // clang-format off
     Case const cases[] = {
         {"targets empty", {T, Z}, {A, B}, 3.75, -0.75},
         {"no targets", {}, {B, A}, 3.75, 0.75},
@@ -165,6 +176,7 @@ TEST_F(Summen, ConditionalSumsReadNoValueWhenTheConditionFails) {
         {"sources without entry", {T}, {Z, Z}, 0.0, 0.0},
         {"no sources", {T}, {}, 0.0, 0.0},
     };
+    // clang-format on
     for (Case const& c : cases) {
         bool const bedingung = c.summe != 0.0;
         vergiss();
@@ -204,18 +216,16 @@ TEST_F(Summen, WeightedAndIntegerSums) {
     EXPECT_EQ(summeMalFeldWennZieleLeer({A}, "01", {A, B}, "01", F, &satz, "2007", "00001"), 0.0);
     EXPECT_EQ(summeMalFaktorWennZieleLeer({T}, "01", {A, B}, "01", 3.0, &satz, "2007", "00001"),
               11.25);
-    EXPECT_EQ(gewichteteSummeWennZieleLeer({T}, "01", {A, B}, "01", {2.0}, &satz, "2007",
+    EXPECT_EQ(gewichteteSummeWennZieleLeer({T}, "01", {A, B}, "01", {2.0}, &satz, "2007", "00001"),
+              5.25);
+    EXPECT_EQ(gewichteteSummeWennZieleLeer({T}, "01", {A, B}, "01", {2.0, 4.0, 8.0}, &satz, "2007",
                                            "00001"),
-              5.25);
-    EXPECT_EQ(gewichteteSummeWennZieleLeer({T}, "01", {A, B}, "01", {2.0, 4.0, 8.0}, &satz,
-                                           "2007", "00001"),
               12.0);
-    EXPECT_EQ(gewichteteFeldSummeWennZieleLeer(0, {T}, {A, B}, {F}, "01", &satz, "2007",
-                                               "00001"),
+    EXPECT_EQ(gewichteteFeldSummeWennZieleLeer(0, {T}, {A, B}, {F}, "01", &satz, "2007", "00001"),
               5.25);
-    EXPECT_EQ(gewichteteFeldSummeWennZieleLeer(0, {T}, {A, B}, {F, Z}, "01", &satz, "2007",
-                                               "00001"),
-              3.0);
+    EXPECT_EQ(
+        gewichteteFeldSummeWennZieleLeer(0, {T}, {A, B}, {F, Z}, "01", &satz, "2007", "00001"),
+        3.0);
 
     fuelle(A, "7", 1, 2);
     fuelle(B, "5", 1, 2);
@@ -224,14 +234,14 @@ TEST_F(Summen, WeightedAndIntegerSums) {
     EXPECT_EQ(summeWennZieleLeerInt64({T}, "01", {A, B}, "01", &satz, "2007", "00002"), 12);
     EXPECT_EQ(differenzWennZieleLeerInt64({T}, "01", {A, B}, "01", &satz, "2007", "00002"), 2);
     EXPECT_EQ(differenzWennZieleLeerInt64({F}, "01", {A, B}, "01", &satz, "2007", "00002"), 0);
-    EXPECT_EQ(gewichteteSummeWennZieleLeerInt64({T}, "01", {A, B}, "01", {3}, &satz, "2007",
-                                                "00002"),
-              26);
+    EXPECT_EQ(
+        gewichteteSummeWennZieleLeerInt64({T}, "01", {A, B}, "01", {3}, &satz, "2007", "00002"),
+        26);
     EXPECT_EQ(gewichteteFeldSummeWennZieleLeerInt64({T}, "01", {A, B}, "01", {F}, "05", &satz,
                                                     "2007", "00002"),
               33);
-    EXPECT_EQ(gewichteteFeldSummeWennZieleLeerInt64({T}, "01", {A, B}, "01", {F, F}, "01",
-                                                    &satz, "2007", "00002"),
+    EXPECT_EQ(gewichteteFeldSummeWennZieleLeerInt64({T}, "01", {A, B}, "01", {F, F}, "01", &satz,
+                                                    "2007", "00002"),
               36);
 }
 
@@ -302,6 +312,7 @@ TEST_F(Summen, SharesAreWrittenOnlyWhenPositiveIntoAnEmptyTarget) {
         char const* vordruck;
         char const* geschrieben;  // nullptr: nothing written
     };
+    // clang-format off
     Case const cases[] = {
         {"(100 - 20) * 0,5 * 0,5", false, "01", "00001", "20,00"},
         {"(100 - 20 - 30) * 0,5 * 0,5", true, "05", "00001", "12,50"},
@@ -311,11 +322,11 @@ TEST_F(Summen, SharesAreWrittenOnlyWhenPositiveIntoAnEmptyTarget) {
         {"target already has an entry", false, "04", "00002", nullptr},
         {"no source", false, "02", "00001", nullptr},
     };
+    // clang-format on
     for (Case const& c : cases) {
         fall.loescheGeschrieben();
         if (c.zweiAbzuege)
-            berechneAnteilZweiAbzuege(Ziel, Q, D1, G, D2, 0.5, c.zeile, &satz, "2007",
-                                      c.vordruck);
+            berechneAnteilZweiAbzuege(Ziel, Q, D1, G, D2, 0.5, c.zeile, &satz, "2007", c.vordruck);
         else
             berechneAnteil(Ziel, Q, D1, G, 0.5, c.zeile, &satz, "2007", c.vordruck);
         auto const& w = fall.getGeschrieben();

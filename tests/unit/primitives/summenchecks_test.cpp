@@ -45,6 +45,7 @@ TEST_F(SummenChecks, WorkedExampleAcrossTheYearsAndTheRowSwitch) {
         bool alleZeilen;
         long gemeldet;  // 0: no finding
     };
+    // clang-format off
     Case const cases[] = {
         // Rows 1 and 2 count: 99 against 100.
         {"2007", ALT, true, NEU},
@@ -62,6 +63,7 @@ TEST_F(SummenChecks, WorkedExampleAcrossTheYearsAndTheRowSwitch) {
         // Before 2005 nothing is checked.
         {"2004", ALT, false, 0},
     };
+    // clang-format on
     for (Case const& c : cases) {
         std::string const name = std::string(c.jahr) + (c.alleZeilen ? " all rows" : " row 1") +
                                  " old id " + std::to_string(c.alt);
@@ -82,6 +84,7 @@ TEST_F(SummenChecks, ToleranceBoundsAreStrict) {
         char const* summand;
         bool gemeldet;
     };
+    // clang-format off
     Case const cases[] = {
         {"2006: 10,00 against 7,99 lies on the bound", "2006", "10,00", "7,99", true},
         {"2006: 10,00 against 8,00", "2006", "10,00", "8,00", false},
@@ -93,6 +96,7 @@ TEST_F(SummenChecks, ToleranceBoundsAreStrict) {
         {"2007: total a tenth of a cent on the bound", "2007", "0,001", "0,00", true},
         {"2007: half a tenth of a cent", "2007", "0,0005", "0,00", false},
     };
+    // clang-format on
     for (Case const& c : cases) {
         neu();
         fuelle(T, c.summe, 1);
@@ -132,6 +136,7 @@ TEST_F(SummenChecks, MissingTotalAndEmptyLists) {
         std::function<void()> pruefung;
         std::vector<ErwarteterBefund> befunde;
     };
+    // clang-format off
     std::vector<Case> const cases = {
         {"list check: no total, nothing checked",
          [&] { checkSumme({A}, T, &satz, "2007", "00001", &fehler, ALT, NEU, true); }, {}},
@@ -154,6 +159,7 @@ TEST_F(SummenChecks, MissingTotalAndEmptyLists) {
          [&] { checkSummeEinzelfeld({}, T, &satz, "2007", "00001", &fehler, ALT, NEU, true); },
          {}},
     };
+    // clang-format on
     for (Case const& c : cases) {
         neu();
         c.pruefung();
@@ -176,12 +182,14 @@ TEST_F(SummenChecks, PlusAndMinusListsAreCountedApart) {
         char const* summe;
         long gemeldet;
     };
+    // clang-format off
     Case const cases[] = {
         {"balances", "2007", "50,00", 0},
         {"one unit off in 2007", "2007", "51,00", NEU},
         {"one unit off in 2006", "2006", "51,00", 0},
         {"three units off in 2006", "2006", "53,00", ALT},
     };
+    // clang-format on
     for (Case const& c : cases) {
         fuelle(T, c.summe, 1);
         neu();
@@ -215,6 +223,7 @@ TEST_F(SummenChecks, PlusAndMinusSingleFieldVariants) {
         bool ab2007;
         std::vector<ErwarteterBefund> befunde;
     };
+    // clang-format off
     std::vector<Case> const cases = {
         {"all absent passes, 0 against 0", {}, "2007", false, {}},
         {"absent total, balanced sides", {{A, "10,00"}, {M, "10,00"}}, "2007", false, {}},
@@ -227,6 +236,7 @@ TEST_F(SummenChecks, PlusAndMinusSingleFieldVariants) {
         {"from 2007 only: 2007", {{A, "10,00"}}, "2007", true, {{Kanal::einzeln, T, 1, 1, NEU}}},
         {"from 2007 only: balanced", {{A, "10,00"}, {M, "4,00"}, {T, "6,00"}}, "2009", true, {}},
     };
+    // clang-format on
     long vordruck = 0;
     for (Case const& c : cases) {
         // Each case on a fresh form of its own (the case has two; later forms are just as

@@ -2,13 +2,13 @@
 // maximum of four values, the output-file name and the checks on the host's aggregate.
 #include "PrimitivUmgebung.h"
 
+#include <dirent.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <fstream>
 #include <functional>
 #include <set>
-#include <unistd.h>
 
 namespace pruvo {
 namespace test {
@@ -22,11 +22,13 @@ TEST(Texttests, CharactersAndDigits) {
         bool zahlzeichen;
         bool ziffer;
     };
+    // clang-format off
     Case const cases[] = {
         {"12.5-", true, true}, {"", true, false},    {" - . ", true, false},
         {"12,5", false, true}, {"1a", false, true},  {"abc", false, false},
         {"0", true, true},     {"\xe4" "1", false, true},
     };
+    // clang-format on
     for (Case const& c : cases) {
         int code = 0;
         EXPECT_EQ(pruefeZahlzeichen(c.text, code), c.zahlzeichen) << '"' << c.text << '"';
@@ -35,7 +37,10 @@ TEST(Texttests, CharactersAndDigits) {
         EXPECT_EQ(pruefeEnthaeltZiffer(c.text, code), c.ziffer) << '"' << c.text << '"';
         EXPECT_EQ(code, c.ziffer ? 0 : 32) << '"' << c.text << '"';
     }
-    std::string mitNull("1\0" "2", 3);
+    std::string mitNull(
+        "1\0"
+        "2",
+        3);
     int code = 0;
     EXPECT_FALSE(pruefeZahlzeichen(mitNull, code));
     EXPECT_EQ(code, 31);
@@ -99,6 +104,7 @@ TEST_F(Weitere, LargestOfFour) {
         double groesster;
         std::size_t rest;
     };
+    // clang-format off
     Case const cases[] = {
         {"a wins", {"9", "1", "2", "3"}, 9.0, 1},
         {"b + d wins", {"1", "5", "2", "3"}, 8.0, 1},
@@ -109,6 +115,7 @@ TEST_F(Weitere, LargestOfFour) {
         {"only two keys", {"1", "2"}, 2.0, 0},
         {"no keys", {}, 0.0, 0},
     };
+    // clang-format on
     int vordruck = 0;
     for (Case const& c : cases) {
         ++vordruck;
@@ -157,8 +164,8 @@ TEST(Ausgabedatei, NextNameIsBuiltAndDiscarded) {
 
 TEST_F(Weitere, AggregateChecksReportWithAnEmptyRuleText) {
     std::string const S = "6007100";
-    fuelle(X, "1", 3);     // listed field at row 3 of form 1
-    fuelle(Y, "1", 99);    // listed field at row 99 of form 1
+    fuelle(X, "1", 3);  // listed field at row 3 of form 1
+    fuelle(Y, "1", 99);  // listed field at row 99 of form 1
     fuelle(S, "9", 1, 2);  // form 2 has its total
     fuelle(X, "1", 3, 2);
     FeldSchluesselListe const liste(std::string(X) + ";" + Y);
@@ -169,6 +176,7 @@ TEST_F(Weitere, AggregateChecksReportWithAnEmptyRuleText) {
         bool erfuellt;
         long lfdNr, index;
     };
+    // clang-format off
     std::vector<Case> const cases = {
         {"rows 1 to 2: nothing listed there",
          [&] {
@@ -213,6 +221,7 @@ TEST_F(Weitere, AggregateChecksReportWithAnEmptyRuleText) {
          [&] { return pruefeFeldWertVorhanden(&fall, &ergebnis, 608004, &fehler, X, 2, 4); },
          false, 2, 4},
     };
+    // clang-format on
     long ergebnisId = 0;
     for (Case const& c : cases) {
         ergebnis.leeren();

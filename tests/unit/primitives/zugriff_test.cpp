@@ -19,8 +19,8 @@ struct Meldung {
 };
 
 // meldeFehler or meldeFehlerEinzelfeld.
-typedef bool (*Melder)(SteuerIdSatz*, std::string const&, std::string const&,
-                       std::string const&, std::string const&, long, int);
+typedef bool (*Melder)(SteuerIdSatz*, std::string const&, std::string const&, std::string const&,
+                       std::string const&, long, int);
 
 class Zugriff : public PrimitivTest {
 protected:
@@ -51,6 +51,7 @@ TEST_F(Zugriff, PresenceKeepsAbsentEmptyAndZeroApartAndAddressesFormBeforeRow) {
         bool vorhanden;
         char const* frage;  // the host question asked
     };
+    // clang-format off
     Case const cases[] = {
         {"absent", "6000100", "01", "00001", false, "6000100/1/1"},
         {"empty text is an entry", "6000101", "01", "00001", true, "6000101/1/1"},
@@ -62,11 +63,11 @@ TEST_F(Zugriff, PresenceKeepsAbsentEmptyAndZeroApartAndAddressesFormBeforeRow) {
         {"row and form not swapped", "6007021", "01", "00002", false, "6007021/2/1"},
         {"row and form in place", "6007021", "02", "00001", true, "6007021/1/2"},
     };
+    // clang-format on
     for (Case const& c : cases) {
         vergiss();
         EXPECT_EQ(isWertVorhanden(c.feld, c.zeile, c.vordruck), c.vorhanden) << c.name;
-        EXPECT_EQ(isVorhanden(&satz, "2007", c.feld, c.zeile, c.vordruck), c.vorhanden)
-            << c.name;
+        EXPECT_EQ(isVorhanden(&satz, "2007", c.feld, c.zeile, c.vordruck), c.vorhanden) << c.name;
         EXPECT_EQ(fall.fragen, (std::vector<std::string>{c.frage, c.frage})) << c.name;
         EXPECT_TRUE(fall.lesungen.empty()) << c.name;
     }
@@ -80,6 +81,7 @@ TEST_F(Zugriff, ValueReferenceIsTheHostsStoredText) {
 }
 
 TEST_F(Zugriff, ListChannelMapsUnknownFormAndRowToMinusOne) {
+    // clang-format off
     Meldung const cases[] = {
         {"plain", "6000101", "01", "00001", 600035, 1, 1},
         {"row 99 of form 2", "6007020", "99", "00002", 600051, 2, 99},
@@ -89,6 +91,7 @@ TEST_F(Zugriff, ListChannelMapsUnknownFormAndRowToMinusOne) {
         {"three question marks are no unknown row", "6000101", "???", "00001", 600012, 1, 0},
         {"form 10", "6000101", "01", "00010", 600013, 10, 1},
     };
+    // clang-format on
     meldeEinzeln(meldeFehler, Kanal::liste, cases);
     EXPECT_EQ(fehler, 0) << "a report never touches the error flag";
 }
@@ -100,12 +103,14 @@ TEST_F(Zugriff, ListChannelParsesTheFieldText) {
 }
 
 TEST_F(Zugriff, SingleChannelConvertsTextsAsTheyStand) {
+    // clang-format off
     Meldung const cases[] = {
         {"plain", "6012401", "01", "00001", 606401, 1, 1},
         {"row 99 of form 2", "6017020", "99", "00002", 607701, 2, 99},
         // No mapping here: the host reads no digit in "?????" and "??".
         {"question marks", "6012401", "??", "?????", 606402, 0, 0},
     };
+    // clang-format on
     meldeEinzeln(meldeFehlerEinzelfeld, Kanal::einzeln, cases);
     EXPECT_EQ(fehler, 0);
 }

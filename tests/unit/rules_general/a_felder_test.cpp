@@ -9,6 +9,7 @@ namespace {
 using namespace pruefstand;
 
 TEST(RegelnA_Felder, WarenUndAusschluss) {
+    // clang-format off
     pruefeTabelle({
         {"600530: goods without business income", 2008, 1,
          {{"6001201", nullptr}, {"6001401", "100,00"}}, {L(600530, "6001401")}},
@@ -36,9 +37,11 @@ TEST(RegelnA_Felder, WarenUndAusschluss) {
         {"600550: 6001501 alone", 2006, 1, {{"6001501", "50,00"}}, {}},
         {"600550: 2007", 2007, 1, {{"6001501", "50,00"}, {"6004801", "10,00"}}, {}},
     });
+    // clang-format on
 }
 
 TEST(RegelnA_Felder, AbschreibungUndGrundlage) {
+    // clang-format off
     pruefeTabelle({
         {"600555: negative depreciation, kind 3", 2005, 1, {{"6002101", "-1,00"}},
          {LD(600555, "AfA_negativ", "6002101", 1, 0), LD(600555, "Afa_negativ", "6000013", 1, 0)}},
@@ -85,9 +88,11 @@ TEST(RegelnA_Felder, AbschreibungUndGrundlage) {
           {"6005301", "100,00"}, {"6007321", "100,01"}},
          {}},
     });
+    // clang-format on
 }
 
 TEST(RegelnA_Felder, DifferenzUndVorzeichen) {
+    // clang-format off
     pruefeTabelle({
         {"600580: 6002801 alone", 2005, 1, {{"6002801", "10,00"}}, {L(600580, "6002801")}},
         {"600580: 2009", 2009, 1, {{"6002801", "10,00"}, {"6005301", "10,00"}},
@@ -134,9 +139,11 @@ TEST(RegelnA_Felder, DifferenzUndVorzeichen) {
          {{"6005101", "1,00"}, {"6000701", "-1,00"}, {"6001201", "999,00"}, {"6005301", "1,00"}},
          {}},
     });
+    // clang-format on
 }
 
 TEST(RegelnA_Felder, SummeDerBetriebsausgaben) {
+    // clang-format off
     pruefeTabelle({
         {"600597: 6005301 missing", 2009, 1, {{"6005301", nullptr}}, {S(600597, "1", "6005301")}},
         {"600597: missing on form 2", 2010, 2, {{"6005301", nullptr, 2}},
@@ -174,6 +181,7 @@ TEST(RegelnA_Felder, SummeDerBetriebsausgaben) {
         {"600610: 2007 compares within 0.001", 2007, 1,
          {{"6005301", "105,02"}, {"6001801", "100,00"}}, {L(600611, "6005301")}},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace {
 using namespace pruefstand;
 
 TEST(RegelnA_Kopf, Formular1InJedemDurchlauf) {
+    // clang-format off
     pruefeTabelle({
         {"600035: three forms, form 1 without 6000016", 2005, 3, {{"6000016", nullptr, 1}},
          {S(600035, "1", "6000016"), S(600035, "1", "6000016"), S(600035, "1", "6000016")}},
@@ -56,9 +57,11 @@ TEST(RegelnA_Kopf, Formular1InJedemDurchlauf) {
         {"600014: 2008", 2008, 1,
          {{"6000023", "12"}, {"6000024", "1234"}, {"6000025", "99"}}, {}},
     });
+    // clang-format on
 }
 
 TEST(RegelnA_Kopf, ArtUndZeitraum) {
+    // clang-format off
     pruefeTabelle({
         {"600008: 7 in 2006", 2006, 1, {{"6000013", "7"}}, {L(600008, "6000013")}},
         {"600008: 06 is no code", 2005, 1, {{"6000013", "06"}}, {L(600008, "6000013")}},
@@ -111,9 +114,11 @@ TEST(RegelnA_Kopf, ArtUndZeitraum) {
         {"600025: the beginning takes the assessment year", 2010, 1,
          {{"6000302", "02.01."}, {"6000303", "01.01.2010"}}, {S(600025, "1", "6000303")}},
     });
+    // clang-format on
 }
 
 TEST(RegelnA_Kopf, PflichtfelderUndCodes) {
+    // clang-format off
     pruefeTabelle({
         {"600009: five digits", 2005, 1, {{"6000014", "12345"}}, {L(600009, "6000014")}},
         {"600009: a letter", 2005, 1, {{"6000014", "12345A"}}, {L(600009, "6000014")}},
@@ -168,9 +173,11 @@ TEST(RegelnA_Kopf, PflichtfelderUndCodes) {
          {S(600253, "1", "6001201", 3)}},
         {"600253: 2008", 2008, 1, {{"6001201", nullptr}}, {}},
     });
+    // clang-format on
 }
 
 TEST(RegelnA_Kopf, SummeDerBetriebseinnahmen) {
+    // clang-format off
     pruefeTabelle({
         {"600260: total without items", 2006, 1, {{"6000301", nullptr}},
          {LD(600260, "Euer_600260", "6001201")}},
@@ -194,6 +201,7 @@ TEST(RegelnA_Kopf, SummeDerBetriebseinnahmen) {
         {"600271: items without total", 2008, 1, {{"6001201", nullptr}}, {}},
         {"600271: on form 2 only", 2007, 2, {{"6001201", "999,00", 2}}, {L(600271, "6001201", 2)}},
     });
+    // clang-format on
 }
 
 }  // namespace

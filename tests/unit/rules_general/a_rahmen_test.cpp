@@ -8,9 +8,9 @@
 
 #include <typeinfo>
 
-#include "primitives/SteuerIdSatz.h"
 #include "gemeinsam/LeererSteuerFall.h"
 #include "host/vemobasis/RecordingPruefErgebnis.h"
+#include "primitives/SteuerIdSatz.h"
 #include "primitives/Zugriff.h"
 #include "rules/general/AllgemeineRegeln.h"
 #include "rules/general/Verzeichnis.h"
@@ -22,6 +22,7 @@ namespace {
 using namespace pruefstand;
 
 TEST(RegelnA_Vorblock, Formular1VorDerSchleife) {
+    // clang-format off
     pruefeTabelle({
         {"600050: 6000019 missing on form 1", 2007, 1, {{"6000019", nullptr}},
          {L(600050, "???????")}},
@@ -56,10 +57,12 @@ TEST(RegelnA_Vorblock, Formular1VorDerSchleife) {
         {"600051: 2006 has no form-1 block", 2006, 1,
          {{"6000019", "2"}, {"6007020", "5", 1, 3}}, {}},
     });
+    // clang-format on
 }
 
 // Findings arrive in the order of the rules, form by form; 600573 stands at two places.
 TEST(RegelnA_Reihenfolge, MehrereRegelnUndFormulare) {
+    // clang-format off
     pruefeTabelle({
         {"order within one pass, 2005", 2005, 1,
          {{"6000013", "8"}, {"6000017", nullptr}, {"6000401", "1000,00"}, {"6000601", "10,00"},
@@ -77,6 +80,7 @@ TEST(RegelnA_Reihenfolge, MehrereRegelnUndFormulare) {
           S(600573, "Euer_600573", "6003102"), S(600572, "Euer_600572", "6000901"),
           S(600572, "Euer_600572", "6002701"), S(600573, "Euer_600573", "6003102")}},
     });
+    // clang-format on
 }
 
 TEST(RegelnA_Reihenfolge, JedeRegelStehtImIndexUndInDerReihenfolge) {
@@ -93,9 +97,8 @@ TEST(RegelnA_Reihenfolge, JedeRegelStehtImIndexUndInDerReihenfolge) {
     for (long id : vor) EXPECT_EQ(imIndex.count(id), 1u) << id << " has no rule";
     for (auto const& [id, anzahl] : imIndex) {
         EXPECT_EQ(anzahl, 1) << id << " is given to " << anzahl << " rules";
-        bool gereiht = std::count(reihe.begin(), reihe.end(), id) +
-                           std::count(vor.begin(), vor.end(), id) >
-                       0;
+        bool gereiht =
+            std::count(reihe.begin(), reihe.end(), id) + std::count(vor.begin(), vor.end(), id) > 0;
         EXPECT_TRUE(gereiht) << id << " is not in the reporting order";
     }
     EXPECT_EQ(imIndex.size(), 125u);
@@ -113,6 +116,7 @@ TEST(RegelnA_Kennung, IdsNachJahr) {
                               2007, 2009, JE_FORM, pruvo::regeln::LD},
                              "6005301",
                              {}};
+    // clang-format off
     Case const faelle[] = {
         {2006, 0, nullptr},
         {2007, 600601, "Betriebsausg_nurSumme1"},
@@ -120,6 +124,7 @@ TEST(RegelnA_Kennung, IdsNachJahr) {
         {2009, 600603, "Euer_600603"},
         {2010, 0, nullptr},
     };
+    // clang-format on
     for (Case const& c : faelle) {
         Kennung const* k = kennungFuer(r, c.jahr);
         if (c.erwartet == 0) {
@@ -140,6 +145,7 @@ TEST(RegelnA_Cent, AbgeschnitteneCentIn64Bit) {
         double wert;
         long long cent;
     };
+    // clang-format off
     Case const faelle[] = {
         {0.0, 0},
         {0.009, 0},
@@ -157,10 +163,12 @@ TEST(RegelnA_Cent, AbgeschnitteneCentIn64Bit) {
         {1e300, LLONG_MAX},
         {-1e300, LLONG_MIN},
     };
+    // clang-format on
     for (Case const& c : faelle) EXPECT_EQ(CT(c.wert), c.cent) << c.wert;
 }
 
 TEST(RegelnA_Cent, RegelnMitBetraegenJenseits32Bit) {
+    // clang-format off
     pruefeTabelle({
         {"600595: -30 million against a positive 6000701", 2005, 1,
          {{"6005101", "-30000000,00"}, {"6000701", "1,00"}, {"6001201", "1001,00"}},
@@ -180,6 +188,7 @@ TEST(RegelnA_Cent, RegelnMitBetraegenJenseits32Bit) {
           {"6001201", "107000001000,00"}},
          {}},
     });
+    // clang-format on
 }
 
 // A tax case that is not a declaration case: one EUER form without any entry.

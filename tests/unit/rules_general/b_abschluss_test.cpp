@@ -9,6 +9,7 @@ namespace pruvo {
 namespace test_b {
 namespace {
 
+// clang-format off
 std::vector<Fall> const FAELLE = {
     // 600874 (2007-2010): 6005401 not above 6000801. 6005402 keeps 600872 quiet.
     {"600874 one cent above", 2007,
@@ -201,6 +202,7 @@ std::vector<Fall> const FAELLE = {
       S("1", 606400, "6007428"), S("Euer_600641", 600641, "6007002", 2)},
      2},
 };
+// clang-format on
 
 TEST(RegelnAbschluss, Faelle) {
     for (Fall const& f : FAELLE) pruefeFall(f);
@@ -212,6 +214,7 @@ struct Spalte {
     char const* summe;
     char const* spalte;
 };
+// clang-format off
 Spalte const SPALTEN[] = {
     {606010, "6007603", "6007601"}, {606020, "6007604", "6007602"},
     {606030, "6007901", "6007801"}, {606110, "6008903", "6008901"},
@@ -221,17 +224,20 @@ Spalte const SPALTEN[] = {
     {606320, "6011204", "6011202"}, {606330, "6010701", "6010601"},
     {606340, "6010901", "6010801"},
 };
+// clang-format on
 
 TEST(RegelnAbschluss, Spalten2005) {
     for (Spalte const& s : SPALTEN) {
         SCOPED_TRACE(s.ergebnis);
-        pruefeFall({"column 5,02 off", 2005, {{s.summe, "10,00"}, {1, s.spalte, 3, "15,02"}},
+        pruefeFall({"column 5,02 off",
+                    2005,
+                    {{s.summe, "10,00"}, {1, s.spalte, 3, "15,02"}},
                     {L(s.ergebnis, s.summe)}});
-        pruefeFall({"column 5,00 off", 2005,
+        pruefeFall({"column 5,00 off",
+                    2005,
                     {{s.summe, "10,00"}, {1, s.spalte, 3, "12,00"}, {1, s.spalte, 4, "3,00"}},
                     {}});
-        pruefeFall(
-            {"column in 2006", 2006, {{s.summe, "10,00"}, {1, s.spalte, 3, "15,02"}}, {}});
+        pruefeFall({"column in 2006", 2006, {{s.summe, "10,00"}, {1, s.spalte, 3, "15,02"}}, {}});
     }
 }
 
@@ -241,17 +247,21 @@ struct Paar {
     char const* tabelle;
     char const* feld;
 };
+// clang-format off
 Paar const PAARE[] = {
     {606040, "6007901", "6001901"},
     {606240, "6009801", "6002001"},
     {606350, "6010701", "6002201"},
     {606360, "6010901", "6002101"},
 };
+// clang-format on
 
 TEST(RegelnAbschluss, Gleichheiten2005) {
     for (Paar const& p : PAARE) {
         SCOPED_TRACE(p.ergebnis);
-        pruefeFall({"one cent apart", 2005, {{p.tabelle, "100,00"}, {p.feld, "100,01"}},
+        pruefeFall({"one cent apart",
+                    2005,
+                    {{p.tabelle, "100,00"}, {p.feld, "100,01"}},
                     {L(p.ergebnis, p.tabelle), L(p.ergebnis, p.feld)}});
         pruefeFall({"0,0005 apart", 2005, {{p.tabelle, "100,00"}, {p.feld, "100,0005"}}, {}});
         pruefeFall({"table total alone", 2005, {{p.tabelle, "100,00"}}, {}});

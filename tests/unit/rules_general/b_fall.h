@@ -59,8 +59,8 @@ struct Fall {
 
 // What no general rule of the year objects to, on every form.
 inline std::vector<Wert> basis(int jahr) {
-    std::vector<Wert> b = {{"6000016", "1"}, {"6000017", "1"}, {"6000018", "1"},
-                           {"6000019", "1"}, {"6000013", "3"}};
+    std::vector<Wert> b = {
+        {"6000016", "1"}, {"6000017", "1"}, {"6000018", "1"}, {"6000019", "1"}, {"6000013", "3"}};
     if (jahr >= 2009) {
         b.push_back({"6001201", "0"});
         b.push_back({"6005301", "0"});
@@ -80,8 +80,8 @@ inline std::string text(Befund const& b) {
     for (char c : regel)
         if (!std::isdigit(static_cast<unsigned char>(c))) ziffern = false;
     return gemeinsam::erwarteterBefund(b.kanal == 'S' ? "single" : "list", regel,
-                                       ziffern ? std::stol(regel) : 0, b.ergebnis, b.feld,
-                                       b.form, b.zeile);
+                                       ziffern ? std::stol(regel) : 0, b.ergebnis, b.feld, b.form,
+                                       b.zeile);
 }
 
 // Builds the case, runs the general rules once and compares the whole ordered list.

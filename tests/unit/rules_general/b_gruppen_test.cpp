@@ -10,6 +10,7 @@ namespace {
 
 char const* const OHNE_FELD = "???????";
 
+// clang-format off
 std::vector<Fall> const FAELLE = {
     // 600642 (2010): every form gives 6007202.
     {"600642 without 6007202", 2010, {{"6007202", OHNE}}, {S("Euer_600642", 600642, "6007202")}},
@@ -231,6 +232,7 @@ std::vector<Fall> const FAELLE = {
      {L(600873, "6005401"), L(600873, "6005402")}},
     {"600873 not in 2006", 2006, {{"6005401", "1000,00"}, {"6005402", "199,98"}}, {}},
 };
+// clang-format on
 
 TEST(RegelnGruppen, Faelle) {
     for (Fall const& f : FAELLE) pruefeFall(f);

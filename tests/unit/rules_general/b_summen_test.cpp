@@ -8,6 +8,7 @@ namespace pruvo {
 namespace test_b {
 namespace {
 
+// clang-format off
 std::vector<Fall> const FAELLE = {
     // The base alone gives nothing in any year.
     {"base 2005", 2005, {}, {}},
@@ -199,6 +200,7 @@ std::vector<Fall> const FAELLE = {
     {"600640 600641 second form", 2010, {{2, "6006801", 1, OHNE}, {2, "6007002", 1, OHNE}},
      {S("Euer_600640", 600640, "6006801", 2), S("Euer_600641", 600641, "6007002", 2)}, 2},
 };
+// clang-format on
 
 TEST(RegelnSummen, Faelle) {
     for (Fall const& f : FAELLE) pruefeFall(f);

@@ -48,8 +48,7 @@ protected:
 TEST_F(EinzelAufrufe, SpaltenSucheEndetAmErstenEintrag) {
     long const leer = zaehle({"empty form", 2010, {}, {}});
     // The first column filled in row 1 with its total: 1 + 1 questions instead of 99.
-    long const ersteZeile =
-        zaehle({"row 1", 2010, {{"6007012", "1"}, {"6007013", "1"}}, {}});
+    long const ersteZeile = zaehle({"row 1", 2010, {{"6007012", "1"}, {"6007013", "1"}}, {}});
     EXPECT_EQ(leer - 97, ersteZeile);
     // Filled in row 99 only, with its total: 99 + 1.
     long const letzteZeile =
@@ -63,11 +62,19 @@ TEST_F(EinzelAufrufe, SpaltenSucheEndetAmErstenEintrag) {
 TEST_F(EinzelAufrufe, AusnahmeVerlaesstDenLauf) {
     // A form that takes every kind of rule through its paths: sums, the exact 6 %, the
     // minimum over a list, the count over a list, the links and the column scan.
-    Fall const f{"every path", 2010,
-                 {{"6012201", "1"}, {"6012401", "2"}, {"6013301", "1000,50"},
-                  {"6013401", "60,05"}, {"6013801", "500"}, {"6013901", "500,01"},
-                  {"6012601", "-100"}, {"6012701", "99,99"}, {"6007071", "5"},
-                  {1, "6007012", 40, "1"}, {"6017399", "1"}},
+    Fall const f{"every path",
+                 2010,
+                 {{"6012201", "1"},
+                  {"6012401", "2"},
+                  {"6013301", "1000,50"},
+                  {"6013401", "60,05"},
+                  {"6013801", "500"},
+                  {"6013901", "500,01"},
+                  {"6012601", "-100"},
+                  {"6012701", "99,99"},
+                  {"6007071", "5"},
+                  {1, "6007012", 40, "1"},
+                  {"6017399", "1"}},
                  {}};
     std::vector<std::string> alle;
     long const n = zaehle(f, &alle);

@@ -8,6 +8,7 @@ namespace pruvo {
 namespace test_s {
 namespace {
 
+// clang-format off
 std::vector<Fall> const BEIDE_ODER_KEINER = {
     {"604008 6001101 alone", 2010, {{"6001101", "5"}}, {S("Euer_604008", 604008, "6001101")}},
     {"604008 empty 6001101 is present", 2010, {{"6001101", ""}},
@@ -28,7 +29,9 @@ std::vector<Fall> const BEIDE_ODER_KEINER = {
     {"second form", 2010, {{2, "6001101", 1, "5"}}, {S("Euer_604008", 604008, "6001101", 2)},
      2},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const EINIGE_NICHT_ALLE = {
     {"607414 6012401 alone", 2010, {{"6012401", "5"}},
      {S("Euer_607414", 607414, "6012402"), S("Euer_606409", 606409, "6012401")}},
@@ -38,7 +41,9 @@ std::vector<Fall> const EINIGE_NICHT_ALLE = {
      {S("Euer_606409", 606409, "6012401"), S("Euer_606418", 606418, "6012601")}},
     {"607414 not in 2009", 2009, {{"6012401", "5"}}, {}},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const EINE_RICHTUNG = {
     {"606473 6013901 without 6007102", 2010, {{"6013901", "5"}},
      {S("Euer_606472", 606473, "6007102"), S("Euer_606468", 606468, "6013901")}},
@@ -49,7 +54,9 @@ std::vector<Fall> const EINE_RICHTUNG = {
     {"600859 with 6006301", 2010, {{"6005401", "5"}, {"6006301", "5"}, {"6005201", "5"}}, {}},
     {"600859 not in 2009", 2009, {{"6005401", "5"}}, {}},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const SUMME_UND_TEILE = {
     {"606408 6012301 alone", 2010, {{"6012301", "5"}}, {S("Euer_606408", 606408, "6012401")}},
     // Every total with its parts and every value as the rules ask: no finding at all.
@@ -81,7 +88,9 @@ std::vector<Fall> const SUMME_UND_TEILE = {
     {"total and parts not in 2009", 2009, {{"6013301", "5"}, {"6013001", "7"}},
      {L(607430, "6013301")}},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const VERKNUEPFUNGEN = {
     {"606840 6007071 without 6001901", 2010, {{"6007071", "5"}, {"6007039", "5"}},
      {S("Euer_606840", 606840, "6001901")}},
@@ -127,7 +136,9 @@ std::vector<Fall> const VERKNUEPFUNGEN = {
       {2, "6001901", 1, "5"}, {2, "6007071", 1, "6"}, {2, "6007039", 1, "6"}},
      {S("Euer_606846", 606846, "6001901", 2)}, 2},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const REIHENFOLGE = {
     // The pairs up to 606473, the links, then the pairs from 600859 on, then the group
     // totals.
@@ -137,6 +148,7 @@ std::vector<Fall> const REIHENFOLGE = {
       S("Euer_600859", 600859, "6006301"), S("Euer_606408", 606408, "6012401"),
       S("Euer_606952", 606952, "6007071")}},
 };
+// clang-format on
 
 TEST(EinzelPaare, BeideOderKeiner) { pruefeTabelle(BEIDE_ODER_KEINER); }
 TEST(EinzelPaare, EinigeNichtAlle) { pruefeTabelle(EINIGE_NICHT_ALLE); }

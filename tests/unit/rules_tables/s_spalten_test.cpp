@@ -10,6 +10,7 @@ namespace pruvo {
 namespace test_s {
 namespace {
 
+// clang-format off
 std::vector<Fall> const SPALTE_OHNE_SUMME = {
     {"607700 first column, row 1", 2010, {{"6007012", "5"}},
      {S("Euer_607700", 607700, "6007013")}},
@@ -41,6 +42,7 @@ std::vector<Fall> const SPALTE_OHNE_SUMME = {
      {S("Euer_606944", 606944, "6007519", 1), S("Euer_607700", 607700, "6007013", 2)}, 2},
     {"not in 2009", 2009, {{"6007012", "5"}, {1, "6007518", 99, "1"}}, {}},
 };
+// clang-format on
 
 // The 67 columns and their totals, in the order of the rules.
 struct Spalte {
@@ -48,6 +50,7 @@ struct Spalte {
     char const* summe;
     long ergebnisId;
 };
+// clang-format off
 Spalte const SPALTEN[] = {
     {"6007012", "6007013", 607700},
     {"6007014", "6007015", 606700},
@@ -117,7 +120,9 @@ Spalte const SPALTEN[] = {
     {"6007516", "6007517", 606943},
     {"6007518", "6007519", 606944},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const SUMME_DER_TEILE = {
     {"606951 6007059 without 6007071", 2010, {{"6007059", "5"}},
      {S("Euer_606951", 606951, "6007071")}},
@@ -152,6 +157,7 @@ std::vector<Fall> const SUMME_DER_TEILE = {
      {S("Euer_606951", 606951, "6007071", 2)}, 2},
     {"not in 2009", 2009, {{"6007059", "5"}, {"6007372", "5"}}, {}},
 };
+// clang-format on
 
 TEST(EinzelSpalten, SpalteOhneSumme) { pruefeTabelle(SPALTE_OHNE_SUMME); }
 
@@ -171,7 +177,9 @@ TEST(EinzelSpalten, AlleSpaltenOhneSumme) {
 
     // With every total present as well, nothing of these rules; the totals 6007039 to
     // 6007361 are parts of the group totals, which are missing.
-    Fall g{"all 67 columns with totals", 2010, f.werte,
+    Fall g{"all 67 columns with totals",
+           2010,
+           f.werte,
            {S("Euer_606951", 606951, "6007071"), S("Euer_606955", 606955, "6007371"),
             S("Euer_606957", 606957, "6007372")}};
     for (Spalte const& s : SPALTEN) g.werte.push_back({s.summe, "1"});

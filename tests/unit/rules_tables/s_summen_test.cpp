@@ -11,6 +11,7 @@ namespace pruvo {
 namespace test_s {
 namespace {
 
+// clang-format off
 std::vector<Fall> const SUMME_6012401 = {
     {"606410 2.00 above passes", 2006,
      {{"6012201", "100"}, {"6012301", "50"}, {"6012401", "152"}}, {}},
@@ -41,7 +42,9 @@ std::vector<Fall> const SUMME_6012401 = {
       {2, "6012401", 1, "101"}},
      {L(607410, "6012401", 2)}, 2},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const GLEICH_6012402 = {
     {"607415 0.002", 2007, {{"6012401", "100"}, {"6012402", "100,002"}},
      {L(607415, "6012402")}},
@@ -53,7 +56,9 @@ std::vector<Fall> const GLEICH_6012402 = {
      {L(607415, "6012402"), S("Euer_606409", 606409, "6012401"),
       S("Euer_606418", 606418, "6012601")}},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const DIFFERENZ_6012601 = {
     {"606420 2.00 passes", 2006,
      {{"6012501", "1000"}, {"6012402", "300"}, {"6012601", "702"}, {"6012901", "702"}}, {}},
@@ -71,7 +76,9 @@ std::vector<Fall> const DIFFERENZ_6012601 = {
      {{"6012402", "300"}, {"6012601", "-299"}, {"6012701", "300"}}, {L(607420, "6012601")}},
     {"607420 without 6012501 and 6012402", 2007, {{"6012601", "5"}, {"6012901", "5"}}, {}},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const NEGATIV_6013201 = {
     {"606425 -0.01", 2006, {{"6013201", "-0,01"}, {"6013202", "0"}}, {L(606425, "6013202")}},
     {"606425 -0.005", 2006, {{"6013201", "-0,005"}, {"6013202", "0"}}, {}},
@@ -83,7 +90,9 @@ std::vector<Fall> const NEGATIV_6013201 = {
      {L(606425, "6013202"), S("Euer_606449", 606449, "6013201"),
       S("Euer_606428", 606428, "6013301")}},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const KOPIE_6013201 = {
     {"607426 without 6013202", 2007, {{"6013201", "250"}}, {S("Euer_607426", 607426, "6013201")}},
     {"607426 equal", 2007, {{"6013201", "250"}, {"6013202", "250"}}, {}},
@@ -100,7 +109,9 @@ std::vector<Fall> const KOPIE_6013201 = {
     {"607426 negative", 2007, {{"6013201", "-5"}}, {}},
     {"607426 not in 2006", 2006, {{"6013201", "250"}}, {}},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const DIFFERENZ_6013301 = {
     {"606430 2.00 passes", 2006,
      {{"6012901", "1000"}, {"6013001", "200"}, {"6013202", "100"}, {"6013301", "1102"}}, {}},
@@ -116,7 +127,9 @@ std::vector<Fall> const DIFFERENZ_6013301 = {
     {"607430 subtracted field alone", 2007, {{"6013202", "100"}, {"6013301", "-100"}}, {}},
     {"607430 total alone", 2007, {{"6013301", "5"}}, {}},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const SECHS_PROZENT = {
     {"606426 0", 2006, {{"6013301", "-100"}, {"6013401", "0"}}, {}},
     {"606426 0.0005", 2006, {{"6013301", "-100"}, {"6013401", "0,0005"}}, {}},
@@ -154,7 +167,9 @@ std::vector<Fall> const SECHS_PROZENT = {
      {L(607440, "6013401"), S("Euer_606429", 606429, "6013301"),
       S("Euer_606469", 606469, "6013901")}},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const DIFFERENZ_6013201 = {
     {"606450 2.00 passes", 2006, {{"6012701", "500"}, {"6013201", "498"}}, {}},
     {"606450 2.02", 2006, {{"6012701", "500"}, {"6013201", "497,98"}}, {L(606450, "6013201")}},
@@ -170,7 +185,9 @@ std::vector<Fall> const DIFFERENZ_6013201 = {
     {"606450 without 6013201", 2006, {{"6012701", "500"}}, {}},
     {"606450 6013201 alone", 2006, {{"6013201", "5"}}, {}},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const REIHENFOLGE = {
     {"order of one form", 2007,
      {{"6012201", "2"}, {"6012401", "1"}, {"6013201", "250"}, {"6012701", "300"},
@@ -182,6 +199,7 @@ std::vector<Fall> const REIHENFOLGE = {
       {3, "6013202", 1, "0"}},
      {L(606410, "6012401", 1), L(606425, "6013202", 3)}, 3},
 };
+// clang-format on
 
 TEST(EinzelSummen, Summe6012401) { pruefeTabelle(SUMME_6012401); }
 TEST(EinzelSummen, Gleich6012402) { pruefeTabelle(GLEICH_6012402); }

@@ -8,6 +8,7 @@ namespace pruvo {
 namespace test_s {
 namespace {
 
+// clang-format off
 std::vector<Fall> const REST_6013801 = {
     {"606460 difference 1 passes", 2006,
      {{"6013501", "5000"}, {"6013601", "1000"}, {"6013701", "2050"}, {"6013801", "1949"}}, {}},
@@ -35,7 +36,9 @@ std::vector<Fall> const REST_6013801 = {
     {"607460 6013801 in row 2 only", 2007,
      {{"6013501", "5000"}, {"6013701", "2050"}, {1, "6013801", 2, "7"}}, {}},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const FESTBETRAG_6013701 = {
     {"606461 without 6013701", 2006, {{"6013501", "10"}}, {L(606461, "6013501")}},
     {"606461 2050", 2006, {{"6013501", "10"}, {"6013701", "2050"}}, {}},
@@ -49,7 +52,9 @@ std::vector<Fall> const FESTBETRAG_6013701 = {
     {"606461 in 2010", 2010, {{"6013501", "10"}},
      {L(606461, "6013501"), S("Euer_606458", 606458, "6013801")}},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const MINIMUM_6013901 = {
     {"606470 the smaller", 2005, {{"6013401", "600"}, {"6013801", "500"}, {"6013901", "500"}},
      {}},
@@ -79,7 +84,9 @@ std::vector<Fall> const MINIMUM_6013901 = {
      {S("Euer_606470", 606475, "6013901"), S("Euer_606472", 606473, "6007102"),
       S("Euer_606439", 606439, "6013401"), S("Euer_606459", 606459, "6013801")}},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const GLEICHHEIT_6013901 = {
     {"606471 0.01 off", 2008, {{"6013901", "100"}, {"6003801", "100,01"}},
      {L(606471, "6013901"), L(606471, "6003801")}},
@@ -98,7 +105,9 @@ std::vector<Fall> const GLEICHHEIT_6013901 = {
      {S("Euer_606468", 606468, "6013901")}},
     {"606476 not in 2009", 2009, {{"6013901", "100"}, {"6007102", "100,01"}}, {}},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const VORZEICHEN_6012601 = {
     {"606481 not for a negative 6012601", 2006, {{"6012601", "-5"}, {"6012701", "5"}}, {}},
     {"606481 zero without 6012901", 2006, {{"6012601", "0"}}, {L(606481, "6012601")}},
@@ -131,7 +140,9 @@ std::vector<Fall> const VORZEICHEN_6012601 = {
     {"606492 in 2010", 2010, {{"6012601", "-100"}},
      {S("", 606492, "6012701"), S("Euer_606419", 606419, "6012601")}},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const ALLGEMEINE_FELDER = {
     {"606600 0.01 off", 2007, {{"6012501", "10"}, {"6006601", "10,01"}},
      {L(606600, "6012501"), L(606600, "6006601")}},
@@ -148,7 +159,9 @@ std::vector<Fall> const ALLGEMEINE_FELDER = {
     {"606610 in 2010", 2010, {{"6012301", "10"}, {"6006701", "10,01"}},
      {L(606610, "6012301"), L(606610, "6006701"), S("Euer_606408", 606408, "6012401")}},
 };
+// clang-format on
 
+// clang-format off
 std::vector<Fall> const FORMULARE = {
     {"each form by its own fields", 2008,
      {{1, "6012501", 1, "10"}, {2, "6006601", 1, "11"}, {2, "6012301", 1, "20"},
@@ -156,6 +169,7 @@ std::vector<Fall> const FORMULARE = {
      {L(606610, "6012301", 2), L(606610, "6006701", 2)}, 2},
     {"field on another row", 2008, {{"6012301", "20"}, {1, "6006701", 2, "21"}}, {}},
 };
+// clang-format on
 
 TEST(EinzelVergleiche, Rest6013801) { pruefeTabelle(REST_6013801); }
 TEST(EinzelVergleiche, Festbetrag6013701) { pruefeTabelle(FESTBETRAG_6013701); }

@@ -1,10 +1,10 @@
 // The frame of the table rules: years, forms, rows, the error flag.
 #include <gtest/gtest.h>
 
-#include "primitives/SteuerIdSatz.h"
 #include "host/vemobasis/MemorySteuerFall.h"
 #include "host/vemobasis/RecordingPruefErgebnis.h"
 #include "primitives/Primitive.h"
+#include "primitives/SteuerIdSatz.h"
 #include "rules/tables/TabellenRegeln.h"
 #include "rules_tables/t_stand.h"
 
@@ -14,14 +14,15 @@ using namespace tstand;
 
 // Values that make rules of every table family fire in 2006 and later.
 std::vector<Wert> feuert(long form) {
-    return {{"6007014", "1,00", form, 17},   // member without its lead in row 17
-            {"6007015", "9,00", form, 1},    // column total of 6007014 off by 8
-            {"6007043", "5,00", form, 1}};   // balance of empty fields is 0
+    return {{"6007014", "1,00", form, 17},  // member without its lead in row 17
+            {"6007015", "9,00", form, 1},  // column total of 6007014 off by 8
+            {"6007043", "5,00", form, 1}};  // balance of empty fields is 0
 }
 
 TEST(TabellenRahmen, JahreUndFormulare) {
     std::vector<Wert> zwei = feuert(1);
     for (Wert const& w : feuert(2)) zwei.push_back(w);
+    // clang-format off
     pruefeTabelle({
         {"2005: nothing, whatever the case holds", 2005, 2, zwei, {}},
         {"2006: row, column", 2006, 1, feuert(1),
@@ -42,13 +43,17 @@ TEST(TabellenRahmen, JahreUndFormulare) {
           {"6007023", "1,00"}},
          {}},
     });
+    // clang-format on
 }
 
 TEST(TabellenRahmen, FehlerflagBleibtGesetzt) {
     Fall ruhig{"nothing fires", 2009, 1, {{"6007011", "1"}}, {}};
     EXPECT_EQ(std::vector<std::string>{}, pruefe(ruhig, 1));  // checks the flag stays 1
     EXPECT_EQ(std::vector<std::string>{}, pruefe(ruhig, 0));  // and 0 stays 0
-    Fall laut{"fires with the flag set", 2009, 1, feuert(1),
+    Fall laut{"fires with the flag set",
+              2009,
+              1,
+              feuert(1),
               {L(606500, "6007014", 1, 17), L(607702, "6007015"), S(608006, "6007023"),
                S(608010, "6007043")}};
     EXPECT_EQ(laut.erwartet, pruefe(laut, 1));
@@ -57,6 +62,7 @@ TEST(TabellenRahmen, FehlerflagBleibtGesetzt) {
 // All families of one form in their order: row loop, column sums, group totals, balances,
 // the equality of 6017399 and 6003302 last.
 TEST(TabellenRahmen, FamilienReihenfolge) {
+    // clang-format off
     pruefeTabelle({
         {"2009: one finding per family", 2009, 1,
          {{"6007012", "1,00", 1, 2},                       // 606500 in row 2
@@ -81,6 +87,7 @@ TEST(TabellenRahmen, FamilienReihenfolge) {
           L(607840, "6007071"), S(608072, "6017399"), S(608080, "6007519"),
           S(607846, "6003302")}},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ using namespace tstand;
 TEST(TabellenSalden, Randfaelle) {
     // Every balance and sum field holds 1, all its parts are absent: each rule of the year
     // that compares reports its total (1 against 0).
+    // clang-format off
     std::vector<Wert> const jederSaldo = {
         {"6007519", "1"}, {"6007443", "1"}, {"6007423", "1"}, {"6007365", "1"},
         {"6007345", "1"}, {"6007325", "1"}, {"6007243", "1"}, {"6007223", "1"},
@@ -98,18 +99,20 @@ TEST(TabellenSalden, Randfaelle) {
           S(608072, "6017399"), S(608070, "6007423"), S(608075, "6007443"),
           S(608080, "6007519")}},
     });
+    // clang-format on
 }
 
 TEST(TabellenSalden, Summe6017399UndGleichheit) {
-    std::vector<Wert> const drei = {{"6017399", "300"}, {"6007394", "100"}, {"6017393", "200"},
+    std::vector<Wert> const drei = {{"6017399", "300"}, {"6007394", "100"},  {"6017393", "200"},
                                     {"6017397", "50"},  {"6007395", "-100"}, {"6017394", "-200"},
                                     {"6017398", "-50"}};
-    std::vector<Wert> const gleich = {{"6017399", "100,00"}, {"6017393", "100,00"},
-                                      {"6017394", "-100,00"}};
+    std::vector<Wert> const gleich = {
+        {"6017399", "100,00"}, {"6017393", "100,00"}, {"6017394", "-100,00"}};
     auto plus = [](std::vector<Wert> w, Wert x) {
         w.push_back(x);
         return w;
     };
+    // clang-format off
     pruefeTabelle({
         {"608069: 300 = 100 + 200", 2009, 1, drei, {}},
         {"608072: 2010 adds 6017397", 2010, 1, drei, {S(608072, "6017399")}},
@@ -145,6 +148,7 @@ TEST(TabellenSalden, Summe6017399UndGleichheit) {
           {"6007519", "1", 2}},
          {S(608080, "6007519", 2), S(607846, "6003302", 2)}},
     });
+    // clang-format on
 }
 
 }  // namespace

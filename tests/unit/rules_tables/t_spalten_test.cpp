@@ -11,12 +11,13 @@ using namespace tstand;
 TEST(TabellenSpalten, Randfaelle) {
     // The lead 6007011 in the rows used keeps the row rules quiet; 6007023 follows 6007015
     // so that the balance of 2007 on stays quiet.
-    std::vector<Wert> const leit = {{"6007011", "1", 1, 1}, {"6007011", "1", 1, 2},
-                                    {"6007011", "1", 1, 99}};
+    std::vector<Wert> const leit = {
+        {"6007011", "1", 1, 1}, {"6007011", "1", 1, 2}, {"6007011", "1", 1, 99}};
     auto mit = [&](std::vector<Wert> w) {
         w.insert(w.begin(), leit.begin(), leit.end());
         return w;
     };
+    // clang-format off
     pruefeTabelle({
         {"total absent, column in rows 1 and 2", 2007, 1,
          mit({{"6007014", "5,00", 1, 1}, {"6007014", "7,00", 1, 2}}), {}},
@@ -71,6 +72,7 @@ TEST(TabellenSpalten, Randfaelle) {
          {L(607704, "6007019"), S(608005, "6007023")}},
         {"6007018: 2008", 2008, 1, mit({{"6007018", "10", 1, 1}, {"6007019", "20"}}), {}},
     });
+    // clang-format on
 }
 
 // One case per year in which every column of the 81 pairs holds 1 in row 1 and 2 in row
@@ -78,12 +80,13 @@ TEST(TabellenSpalten, Randfaelle) {
 struct Paar {
     char const* spalte;
     char const* summe;
-    long alt;      // reported in 2006; 0: none
-    long neu;      // 2007 and 2008; 0: alt + 1000
+    long alt;  // reported in 2006; 0: none
+    long neu;  // 2007 and 2008; 0: alt + 1000
     long neu2009;  // from 2009; 0: as in 2007
     int von, bis;
 };
 
+// clang-format off
 std::vector<Paar> const paare = {
     {"6007012", "6007013", 0, 607701, 607707, 2007, 2010},
     {"6007014", "6007015", 606702, 0, 0, 2006, 2010},
@@ -167,6 +170,7 @@ std::vector<Paar> const paare = {
     {"6007516", "6007517", 606823, 0, 0, 2006, 2010},
     {"6007518", "6007519", 606824, 0, 0, 2006, 2010},
 };
+// clang-format on
 
 long idImJahr(Paar const& p, int jahr) {
     if (jahr < p.von || jahr > p.bis) return 0;
@@ -204,6 +208,7 @@ TEST(TabellenSpalten, JedesPaarJedesJahr) {
 }
 
 TEST(TabellenSpalten, ExakteSummen2010) {
+    // clang-format off
     pruefeTabelle({
         {"607861: column only in row 7, total missing", 2010, 1,
          {{"6007244", "1", 1, 7}, {"6007245", "3,00", 1, 7}}, {S0(607861, "6007224")}},
@@ -241,6 +246,7 @@ TEST(TabellenSpalten, ExakteSummen2010) {
           {"6007311", "1", 1, 1}, {"6007312", "10", 1, 1}, {"6007313", "20"}},
          {L(607746, "6007143"), S0(607861, "6007224"), L(607778, "6007313")}},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -16,8 +16,7 @@ std::vector<vemo::host::Befund> lauf(Fall const& fall, int fehlerVorher) {
     vemo::host::RecordingPruefErgebnis ergebnis;
     SteuerIdSatz satz = {};
     int fehler = fehlerVorher;
-    gemeinsam::laufe(pruvo::pruefeTabellenfelder, steuerfall, ergebnis, fall.jahr, &fehler,
-                     &satz);
+    gemeinsam::laufe(pruvo::pruefeTabellenfelder, steuerfall, ergebnis, fall.jahr, &fehler, &satz);
     std::vector<vemo::host::Befund> befunde = ergebnis.getBefunde();
     EXPECT_EQ(befunde.empty() ? fehlerVorher : 1, fehler)
         << "error flag: " << fall.name << " (" << fall.jahr << ")";
@@ -28,8 +27,8 @@ std::vector<vemo::host::Befund> lauf(Fall const& fall, int fehlerVorher) {
 
 std::string befund(char const* kanal, int regel, long ergebnisId, char const* feld, long form,
                    long zeile) {
-    return gemeinsam::erwarteterBefund(kanal, std::to_string(regel), regel, ergebnisId, feld,
-                                       form, zeile);
+    return gemeinsam::erwarteterBefund(kanal, std::to_string(regel), regel, ergebnisId, feld, form,
+                                       zeile);
 }
 
 std::vector<std::string> pruefe(Fall const& fall, int fehlerVorher) {

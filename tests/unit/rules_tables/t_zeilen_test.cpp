@@ -8,6 +8,7 @@ namespace {
 using namespace tstand;
 
 TEST(TabellenZeilen, Randfaelle) {
+    // clang-format off
     pruefeTabelle({
         {"606500: two members in row 5 of form 2", 2006, 2,
          {{"6007014", "1,00", 2, 5}, {"6007020", "", 2, 5}},
@@ -41,6 +42,7 @@ TEST(TabellenZeilen, Randfaelle) {
          {L(606500, "6007012", 1, 4), L(606510, "6007412", 1, 4), L(606500, "6007014", 1, 7)}},
         {"2005: none", 2005, 1, {{"6007014", "1", 1, 4}}, {}},
     });
+    // clang-format on
 }
 
 // Every rule, every member alone in row 50, in the years around the rules' limits: the
@@ -55,6 +57,7 @@ struct ZeilenRegel {
 };
 
 TEST(TabellenZeilen, JedeRegelJedesMitgliedJedesJahr) {
+    // clang-format off
     std::vector<ZeilenRegel> const regeln = {
         {"6007011", {"6007012", "6007014", "6007016", "6007018", "6007020", "6007022"}, 606500,
          2006, 2010, false},
@@ -89,19 +92,26 @@ TEST(TabellenZeilen, JedeRegelJedesMitgliedJedesJahr) {
          false},
         {"6007511", {"6007512", "6007514", "6007516", "6007518"}, 606513, 2006, 2010, false},
     };
+    // clang-format on
     std::set<long> ids;
     for (ZeilenRegel const& r : regeln) ids.insert(r.id);
     for (ZeilenRegel const& r : regeln)
         for (char const* m : r.mitglieder)
             for (int jahr : {2006, 2008, 2009, 2010}) {
-                Fall ohne{std::to_string(r.id) + " " + m + " " + std::to_string(jahr), jahr, 1,
-                          {{m, "1,00", 1, 50}}, {}};
+                Fall ohne{std::to_string(r.id) + " " + m + " " + std::to_string(jahr),
+                          jahr,
+                          1,
+                          {{m, "1,00", 1, 50}},
+                          {}};
                 if (jahr >= r.von && jahr <= r.bis)
                     ohne.erwartet = {r.leitMeldung ? S(r.id, r.leit, 1, 50) : L(r.id, m, 1, 50)};
                 EXPECT_EQ(ohne.erwartet, pruefeNur(ohne, ids)) << ohne.name;
                 if (jahr != r.von) continue;
-                Fall mit{ohne.name + " with lead", jahr, 1,
-                         {{m, "1,00", 1, 50}, {r.leit, "", 1, 50}}, {}};
+                Fall mit{ohne.name + " with lead",
+                         jahr,
+                         1,
+                         {{m, "1,00", 1, 50}, {r.leit, "", 1, 50}},
+                         {}};
                 EXPECT_EQ(std::vector<std::string>{}, pruefeNur(mit, ids)) << mit.name;
             }
 }
