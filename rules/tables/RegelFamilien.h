@@ -22,6 +22,7 @@
 #include "rules/core/Meldungen.h"
 #include "rules/core/RegelKontext.h"
 #include "rules/core/Terme.h"
+#include "rules/core/Zeilenangabe.h"
 #include "vemo/pruefergebnis.h"
 #include "vemo/steuerfall.h"
 #include "vemo/valuetypes.h"
@@ -81,6 +82,11 @@ void pruefeSummenDerSummen(TabellenKontext& k);
 void pruefeSalden(TabellenKontext& k);
 // 6017399 equal to 6003302 (607846); from 2009, the last rule of a form.
 void pruefeGleichheit6017399(TabellenKontext& k);
+
+// The rows of the row completeness and of the column totals, for the checks of the rows
+// against the master data.
+std::vector<regeln::Zeilenangabe> zeilenRegelAngaben();
+std::vector<regeln::Zeilenangabe> spaltenSummenAngaben();
 
 // ---- pruefeEinzelfelder (defined in the Einzel* files) ---------------------------------
 

@@ -149,5 +149,15 @@ void pruefeSpaltensummen(TabellenKontext& k) {
     pruefeFolge(k, spaltenNachExakten);
 }
 
+std::vector<regeln::Zeilenangabe> spaltenSummenAngaben() {
+    std::vector<regeln::Zeilenangabe> angaben;
+    auto gib = [&angaben](SpaltenSummenRegel const& r) {
+        angaben.push_back({r.vonJahr, r.bisJahr, r.alteId, r.neueId, {r.spalte, r.summe}});
+    };
+    for (SpaltenSummenRegel const& r : spaltenVorExakten) gib(r);
+    for (SpaltenSummenRegel const& r : spaltenNachExakten) gib(r);
+    return angaben;
+}
+
 }  // namespace tabellen
 }  // namespace pruvo

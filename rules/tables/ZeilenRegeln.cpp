@@ -110,5 +110,15 @@ void pruefeZeilenVollstaendigkeit(TabellenKontext& k) {
     }
 }
 
+std::vector<regeln::Zeilenangabe> zeilenRegelAngaben() {
+    std::vector<regeln::Zeilenangabe> angaben;
+    for (ZeilenRegel const& r : zeilenRegeln) {
+        regeln::Zeilenangabe a{r.vonJahr, r.bisJahr, r.ergebnisId, r.ergebnisId, {r.leitFeld}};
+        for (char const* const* m = r.mitglieder; *m; ++m) a.felder.push_back(*m);
+        angaben.push_back(a);
+    }
+    return angaben;
+}
+
 }  // namespace tabellen
 }  // namespace pruvo

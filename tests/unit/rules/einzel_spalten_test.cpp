@@ -4,42 +4,44 @@
 // written by hand.
 #include <string>
 
-#include "s_fall.h"
+#include <gtest/gtest.h>
 
-namespace pruvo {
-namespace test_s {
+#include "rules/Regelpruefstand.h"
+
 namespace {
+
+using namespace pruefstand;
 
 // clang-format off
 std::vector<Fall> const SPALTE_OHNE_SUMME = {
     {"607700 first column, row 1", 2010, {{"6007012", "5"}},
-     {S("Euer_607700", 607700, "6007013")}},
+     {S(607700, "Euer_607700", "6007013")}},
     {"606700 column in row 99 only", 2010, {{1, "6007014", 99, "5"}},
-     {S("Euer_606700", 606700, "6007015")}},
+     {S(606700, "Euer_606700", "6007015")}},
     {"column beyond row 99", 2010, {{1, "6007014", 100, "5"}}, {}},
     {"606700 several rows, one finding", 2010, {{1, "6007014", 3, "5"}, {1, "6007014", 50, "6"}},
-     {S("Euer_606700", 606700, "6007015")}},
+     {S(606700, "Euer_606700", "6007015")}},
     {"606700 column value 0 counts", 2010, {{1, "6007014", 7, "0"}},
-     {S("Euer_606700", 606700, "6007015")}},
+     {S(606700, "Euer_606700", "6007015")}},
     {"606700 empty column entry counts", 2010, {{1, "6007014", 3, ""}},
-     {S("Euer_606700", 606700, "6007015")}},
+     {S(606700, "Euer_606700", "6007015")}},
     {"606700 empty total in row 1 silences", 2010, {{1, "6007014", 5, "9"}, {"6007015", ""}},
      {}},
     {"606700 total in row 2 only", 2010, {{"6007014", "9"}, {1, "6007015", 2, "9"}},
-     {S("Euer_606700", 606700, "6007015")}},
+     {S(606700, "Euer_606700", "6007015")}},
     {"totals missing, no column", 2010, {{1, "6007013", 2, "1"}}, {}},
     {"606901 6007384 reports 6007393", 2010, {{1, "6007384", 4, "1"}, {"6007394", "1"}},
-     {S("Euer_606901", 606901, "6007393")}},
+     {S(606901, "Euer_606901", "6007393")}},
     {"606902 6007385 has a total of its own", 2010, {{1, "6007385", 4, "1"}, {"6007393", "1"}},
-     {S("Euer_606902", 606902, "6007394")}},
+     {S(606902, "Euer_606902", "6007394")}},
     {"606944 last column", 2010, {{1, "6007518", 12, "1"}},
-     {S("Euer_606944", 606944, "6007519")}},
+     {S(606944, "Euer_606944", "6007519")}},
     {"first and last, in order", 2010, {{1, "6007518", 1, "1"}, {1, "6007012", 1, "1"}},
-     {S("Euer_607700", 607700, "6007013"), S("Euer_606944", 606944, "6007519")}},
+     {S(607700, "Euer_607700", "6007013"), S(606944, "Euer_606944", "6007519")}},
     {"each form by itself", 2010,
      {{1, "6007012", 1, "1"}, {1, "6007013", 1, "1"}, {2, "6007012", 1, "1"},
       {1, "6007518", 1, "1"}},
-     {S("Euer_606944", 606944, "6007519", 1), S("Euer_607700", 607700, "6007013", 2)}, 2},
+     {S(606944, "Euer_606944", "6007519", 1), S(607700, "Euer_607700", "6007013", 2)}, 2},
     {"not in 2009", 2009, {{"6007012", "5"}, {1, "6007518", 99, "1"}}, {}},
 };
 // clang-format on
@@ -125,41 +127,41 @@ Spalte const SPALTEN[] = {
 // clang-format off
 std::vector<Fall> const SUMME_DER_TEILE = {
     {"606951 6007059 without 6007071", 2010, {{"6007059", "5"}},
-     {S("Euer_606951", 606951, "6007071")}},
+     {S(606951, "Euer_606951", "6007071")}},
     {"606951 both parts, one finding", 2010, {{"6007039", "5"}, {"6007059", "5"}},
-     {S("Euer_606951", 606951, "6007071")}},
+     {S(606951, "Euer_606951", "6007071")}},
     {"606952 6007071 without parts", 2010, {{"6007071", "5"}, {"6001901", "5"}},
-     {S("Euer_606952", 606952, "6007071")}},
+     {S(606952, "Euer_606952", "6007071")}},
     {"606952 part in row 2 only", 2010,
      {{"6007071", "5"}, {"6001901", "5"}, {1, "6007039", 2, "5"}},
-     {S("Euer_606952", 606952, "6007071")}},
+     {S(606952, "Euer_606952", "6007071")}},
     {"6007071 with its part", 2010, {{"6007071", "5"}, {"6001901", "5"}, {"6007059", "5"}}, {}},
     {"606955 6007359 without 6007371", 2010, {{"6007359", "5"}},
-     {S("Euer_606955", 606955, "6007371")}},
+     {S(606955, "Euer_606955", "6007371")}},
     {"606956 6007371 without parts", 2010, {{"6007371", "5"}, {"6002201", "5"}},
-     {S("Euer_606956", 606956, "6007371")}},
+     {S(606956, "Euer_606956", "6007371")}},
     {"6007371 empty, part 0", 2010, {{"6007371", ""}, {"6007339", "0"}, {"6002201", ""}}, {}},
     {"606957 6007341 without 6007372", 2010, {{"6007341", "5"}},
-     {S("Euer_606957", 606957, "6007372")}},
+     {S(606957, "Euer_606957", "6007372")}},
     {"606958 6007372 without parts", 2010, {{"6007372", "5"}, {"6002101", "5"}},
-     {S("Euer_606958", 606958, "6007372")}},
+     {S(606958, "Euer_606958", "6007372")}},
     {"parts without totals, in order", 2010,
      {{"6007039", "1"}, {"6007319", "1"}, {"6007361", "1"}},
-     {S("Euer_606951", 606951, "6007071"), S("Euer_606955", 606955, "6007371"),
-      S("Euer_606957", 606957, "6007372")}},
+     {S(606951, "Euer_606951", "6007071"), S(606955, "Euer_606955", "6007371"),
+      S(606957, "Euer_606957", "6007372")}},
     {"totals without parts, in order", 2010,
      {{"6007071", "1"}, {"6001901", "1"}, {"6007371", "1"}, {"6002201", "1"},
       {"6007372", "1"}, {"6002101", "1"}},
-     {S("Euer_606952", 606952, "6007071"), S("Euer_606956", 606956, "6007371"),
-      S("Euer_606958", 606958, "6007372")}},
+     {S(606952, "Euer_606952", "6007071"), S(606956, "Euer_606956", "6007371"),
+      S(606958, "Euer_606958", "6007372")}},
     {"second form", 2010, {{1, "6007059", 1, "5"}, {1, "6007071", 1, "5"},
                            {1, "6001901", 1, "5"}, {2, "6007059", 1, "5"}},
-     {S("Euer_606951", 606951, "6007071", 2)}, 2},
+     {S(606951, "Euer_606951", "6007071", 2)}, 2},
     {"not in 2009", 2009, {{"6007059", "5"}, {"6007372", "5"}}, {}},
 };
 // clang-format on
 
-TEST(EinzelSpalten, SpalteOhneSumme) { pruefeTabelle(SPALTE_OHNE_SUMME); }
+TEST(EinzelSpalten, SpalteOhneSumme) { pruefeTabelle(EINZEL, SPALTE_OHNE_SUMME); }
 
 TEST(EinzelSpalten, AlleSpaltenOhneSumme) {
     // Every column filled in row 1, no total: one finding per column, in table order.
@@ -170,24 +172,22 @@ TEST(EinzelSpalten, AlleSpaltenOhneSumme) {
     std::size_t i = 0;
     for (Spalte const& s : SPALTEN) {
         f.werte.push_back({s.spalte, "1"});
-        f.erwartet.push_back(S(texte[i++].c_str(), s.ergebnisId, s.summe));
+        f.erwartet.push_back(S(s.ergebnisId, texte[i++].c_str(), s.summe));
     }
     ASSERT_EQ(67u, f.erwartet.size());
-    pruefeFall(f);
+    pruefeFall(EINZEL, f);
 
     // With every total present as well, nothing of these rules; the totals 6007039 to
     // 6007361 are parts of the group totals, which are missing.
     Fall g{"all 67 columns with totals",
            2010,
            f.werte,
-           {S("Euer_606951", 606951, "6007071"), S("Euer_606955", 606955, "6007371"),
-            S("Euer_606957", 606957, "6007372")}};
+           {S(606951, "Euer_606951", "6007071"), S(606955, "Euer_606955", "6007371"),
+            S(606957, "Euer_606957", "6007372")}};
     for (Spalte const& s : SPALTEN) g.werte.push_back({s.summe, "1"});
-    pruefeFall(g);
+    pruefeFall(EINZEL, g);
 }
 
-TEST(EinzelSpalten, SummeDerTeile) { pruefeTabelle(SUMME_DER_TEILE); }
+TEST(EinzelSpalten, SummeDerTeile) { pruefeTabelle(EINZEL, SUMME_DER_TEILE); }
 
 }  // namespace
-}  // namespace test_s
-}  // namespace pruvo

@@ -5,24 +5,29 @@
 #include <algorithm>
 #include <string>
 
+#include <gtest/gtest.h>
 #include "gemeinsam/HostTest.h"
-#include "s_fall.h"
+#include "gemeinsam/Pruefstand.h"
+#include "primitives/Zugriff.h"
+
+#include "rules/Regelpruefstand.h"
+#include "rules/tables/TabellenRegeln.h"
 #include "vemo/exception.h"
 #include "vemoutil/HostKonfiguration.h"
 
-namespace pruvo {
-namespace test_s {
 namespace {
+
+using namespace pruefstand;
 
 class EinzelAufrufe : public HostTest {
 protected:
     // Runs the rules on the case with counting armed; answers the number of host calls.
     static long zaehle(Fall const& f, std::vector<std::string>* befunde = nullptr) {
         vemo::host::MemorySteuerFall fall(f.jahr, 77, f.formulare);
-        fuelle(fall, f);
+        fuelle(fall, EINZEL, f);
         int fehler = 0;
         vemo::host::RecordingPruefErgebnis ergebnis;
-        setzePruefKontext(&fall, &ergebnis);
+        pruvo::setzePruefKontext(&fall, &ergebnis);
         Veranlagungszeitraum vz(f.jahr, "YYYY");
         vemo::host::neueDatei();
         struct Scharf {
@@ -35,7 +40,7 @@ protected:
                 befunde->push_back(gemeinsam::beschreibe(b));
         };
         try {
-            pruefeEinzelfelder(&fall, nullptr, vz, &ergebnis, &fehler);
+            pruvo::pruefeEinzelfelder(&fall, nullptr, vz, &ergebnis, &fehler);
         } catch (...) {
             notiere();
             throw;
@@ -103,5 +108,3 @@ TEST_F(EinzelAufrufe, AusnahmeVerlaesstDenLauf) {
 }
 
 }  // namespace
-}  // namespace test_s
-}  // namespace pruvo

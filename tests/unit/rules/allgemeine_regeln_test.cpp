@@ -9,70 +9,71 @@
 #include <typeinfo>
 
 #include "gemeinsam/LeererSteuerFall.h"
+#include "gemeinsam/Pruefstand.h"
 #include "host/vemobasis/RecordingPruefErgebnis.h"
 #include "primitives/SteuerIdSatz.h"
 #include "primitives/Zugriff.h"
+#include "rules/Regelpruefstand.h"
 #include "rules/general/AllgemeineRegeln.h"
 #include "rules/general/Verzeichnis.h"
 #include "rules/general/Zeilenformen.h"
-#include "rules_general/a_pruefstand.h"
 
 namespace {
 
 using namespace pruefstand;
 
-TEST(RegelnA_Vorblock, Formular1VorDerSchleife) {
+TEST(RegelnVorblock, Formular1VorDerSchleife) {
     // clang-format off
-    pruefeTabelle({
-        {"600050: 6000019 missing on form 1", 2007, 1, {{"6000019", nullptr}},
+    pruefeTabelle(ALLGEMEIN, {
+        {"600050: 6000019 missing on form 1", 2007, {{"6000019", nullptr}},
          {L(600050, "???????")}},
-        {"600050: 6000019 given", 2007, 1, {}, {}},
-        {"600050: 2006 has no form-1 block", 2006, 1, {{"6000019", nullptr}}, {}},
-        {"600050: only form 1 is asked", 2008, 2, {{"6000019", nullptr, 2}}, {}},
-        {"600050: once per call with three forms", 2009, 3, {{"6000019", nullptr, 1}},
-         {L(600050, "???????")}},
-        {"600050: a case without forms, 2010", 2010, 0, {}, {L(600050, "???????")}},
-        {"600050: a case without forms, 2005", 2005, 0, {}, {}},
+        {"600050: 6000019 given", 2007, {}, {}},
+        {"600050: 2006 has no form-1 block", 2006, {{"6000019", nullptr}}, {}},
+        {"600050: only form 1 is asked", 2008, {{"6000019", nullptr, 2}}, {}, 2},
+        {"600050: once per call with three forms", 2009, {{"6000019", nullptr, 1}},
+         {L(600050, "???????")}, 3},
+        {"600050: a case without forms, 2010", 2010, {}, {L(600050, "???????")}, 0},
+        {"600050: a case without forms, 2005", 2005, {}, {}, 0},
 
         {"600051: kind 2 with amounts in the table",
-         2008, 1,
+         2008,
          {{"6000019", "2"}, {"6007020", "5", 1, 3}, {"6007020", "12,50", 1, 7},
           {"6007141", "1"}},
          {L(600051, "6000019"), L(600051, "6007020", 1, 3), L(600051, "6007020", 1, 7),
           L(600051, "6007141")}},
         {"600051: row 99 is checked, row 2 of a single-row field is not",
-         2010, 1,
+         2010,
          {{"6000019", "2"}, {"6007021", "4", 1, 2}, {"6007140", "-3", 1, 99}},
          {L(600051, "6000019"), L(600051, "6007140", 1, 99)}},
         {"600051: whole number 0, empty and absent rows are no finding",
-         2008, 1,
+         2008,
          {{"6000019", "2"}, {"6007020", "0,75", 1, 3}, {"6007040", ""}, {"6007060", "0"}},
          {}},
-        {"600051: kind other than exactly \"2\"", 2008, 1,
+        {"600051: kind other than exactly \"2\"", 2008,
          {{"6000019", "02"}, {"6007020", "5", 1, 3}}, {}},
-        {"600051: kind \"2 \" with a blank", 2008, 1,
+        {"600051: kind \"2 \" with a blank", 2008,
          {{"6000019", "2 "}, {"6007020", "5", 1, 3}}, {}},
-        {"600051: only form 1 is asked", 2009, 2,
-         {{"6000019", "2"}, {"6007020", "5", 2, 3}}, {}},
-        {"600051: 2006 has no form-1 block", 2006, 1,
+        {"600051: only form 1 is asked", 2009,
+         {{"6000019", "2"}, {"6007020", "5", 2, 3}}, {}, 2},
+        {"600051: 2006 has no form-1 block", 2006,
          {{"6000019", "2"}, {"6007020", "5", 1, 3}}, {}},
     });
     // clang-format on
 }
 
 // Findings arrive in the order of the rules, form by form; 600573 stands at two places.
-TEST(RegelnA_Reihenfolge, MehrereRegelnUndFormulare) {
+TEST(RegelnReihenfolge, MehrereRegelnUndFormulare) {
     // clang-format off
-    pruefeTabelle({
-        {"order within one pass, 2005", 2005, 1,
+    pruefeTabelle(ALLGEMEIN, {
+        {"order within one pass, 2005", 2005,
          {{"6000013", "8"}, {"6000017", nullptr}, {"6000401", "1000,00"}, {"6000601", "10,00"},
           {"6001201", "2010,00"}},
          {L(600008, "6000013"), L(600010, "???????"), L(600250, "6000601"),
           L(600250, "6000401")}},
-        {"form by form, each naming its form", 2007, 2,
+        {"form by form, each naming its form", 2007,
          {{"6000013", "0", 1}, {"6000017", nullptr, 1}, {"6000013", "0", 2}},
-         {L(600018, "6000013", 1), L(600010, "???????", 1), L(600018, "6000013", 2)}},
-        {"600573 twice around 600572, 2010", 2010, 1,
+         {L(600018, "6000013", 1), L(600010, "???????", 1), L(600018, "6000013", 2)}, 2},
+        {"600573 twice around 600572, 2010", 2010,
          {{"6000901", "100,01"}, {"6001201", "1100,01"}, {"6007321", "50,00"},
           {"6003102", "10,00"}, {"6006202", "5,00"}, {"6005301", "10,00"},
           {"6006801", "5,00"}, {"6007002", "5,00"}, {"6007202", "5,00"}},
@@ -83,7 +84,7 @@ TEST(RegelnA_Reihenfolge, MehrereRegelnUndFormulare) {
     // clang-format on
 }
 
-TEST(RegelnA_Reihenfolge, JedeRegelStehtImIndexUndInDerReihenfolge) {
+TEST(RegelnReihenfolge, JedeRegelStehtImIndexUndInDerReihenfolge) {
     using namespace pruvo::regeln;
     std::vector<long> const& reihe = reihenfolgeJeForm();
     std::vector<long> const& vor = reihenfolgeVorSchleife();
@@ -104,7 +105,7 @@ TEST(RegelnA_Reihenfolge, JedeRegelStehtImIndexUndInDerReihenfolge) {
     EXPECT_EQ(imIndex.size(), 125u);
 }
 
-TEST(RegelnA_Kennung, IdsNachJahr) {
+TEST(RegelnKennung, IdsNachJahr) {
     using namespace pruvo::regeln;
     struct Case {
         int jahr;
@@ -139,7 +140,7 @@ TEST(RegelnA_Kennung, IdsNachJahr) {
 
 // CT works in 64 bits: the cents of every amount the host admits (twelve integer digits)
 // come out exact, and those within the 32-bit range as the rules state them.
-TEST(RegelnA_Cent, AbgeschnitteneCentIn64Bit) {
+TEST(RegelnCent, AbgeschnitteneCentIn64Bit) {
     using pruvo::regeln::CT;
     struct Case {
         double wert;
@@ -167,23 +168,23 @@ TEST(RegelnA_Cent, AbgeschnitteneCentIn64Bit) {
     for (Case const& c : faelle) EXPECT_EQ(CT(c.wert), c.cent) << c.wert;
 }
 
-TEST(RegelnA_Cent, RegelnMitBetraegenJenseits32Bit) {
+TEST(RegelnCent, RegelnMitBetraegenJenseits32Bit) {
     // clang-format off
-    pruefeTabelle({
-        {"600595: -30 million against a positive 6000701", 2005, 1,
+    pruefeTabelle(ALLGEMEIN, {
+        {"600595: -30 million against a positive 6000701", 2005,
          {{"6005101", "-30000000,00"}, {"6000701", "1,00"}, {"6001201", "1001,00"}},
          {L(600595, "6005101")}},
-        {"600596: 25 million against a negative 6000701", 2006, 1,
+        {"600596: 25 million against a negative 6000701", 2006,
          {{"6005101", "25000000,00"}, {"6000701", "-1,00"}, {"6001201", "999,00"}},
          {L(600596, "6005101")}},
-        {"600596: twelve-digit amounts on both sides", 2008, 1,
+        {"600596: twelve-digit amounts on both sides", 2008,
          {{"6005101", "999999999999,99"}, {"6000701", "-999999999999,99"},
           {"6000301", "999999999999,99"}, {"6001201", "0,00"}},
          {L(600596, "6005101")}},
-        {"600250: 6000401 of twelve digits", 2009, 1,
+        {"600250: 6000401 of twelve digits", 2009,
          {{"6000401", "100000000000,00"}, {"6000601", "1,00"}, {"6001201", "100000001001,00"}},
          {L(600250, "6000601"), L(600250, "6000401")}},
-        {"600250: 7 % of twelve digits met", 2009, 1,
+        {"600250: 7 % of twelve digits met", 2009,
          {{"6000401", "100000000000,00"}, {"6000601", "7000000000,00"},
           {"6001201", "107000001000,00"}},
          {}},
@@ -202,7 +203,7 @@ public:
 // The identification kind is asked of the declaration case: from 2009 (600011) a case of
 // another type ends the call with bad_cast, after the findings made before; in 2008 no
 // rule asks it.
-TEST(RegelnA_Rahmen, KeinErklaerungsfall) {
+TEST(RegelnRahmen, KeinErklaerungsfall) {
     struct Case {
         int jahr;
         bool wirft;
@@ -225,8 +226,7 @@ TEST(RegelnA_Rahmen, KeinErklaerungsfall) {
             << c.jahr;
         std::vector<std::string> ist;
         for (vemo::host::Befund const& b : ergebnis.getBefunde())
-            ist.push_back(befund(b.ergebnisId, b.regelText, vemo::host::kanalName(b.kanal),
-                                 b.felder, b.lfdNr, b.index));
+            ist.push_back(gemeinsam::beschreibe(b));
         std::vector<std::string> const soll = {L(600050, "???????"), S(600035, "1", "6000016")};
         EXPECT_EQ(ist, soll) << c.jahr;
         EXPECT_EQ(fehler, 1) << c.jahr;

@@ -5,11 +5,13 @@
 // Cases from 2006 that hold a 6012601 of 0 or more give it an equal 6012901 (606481), and
 // cases from 2007 with a positive 6013201 repeat it in 6013202 (607426), unless those
 // rules are meant to fire.
-#include "s_fall.h"
+#include <gtest/gtest.h>
 
-namespace pruvo {
-namespace test_s {
+#include "rules/Regelpruefstand.h"
+
 namespace {
+
+using namespace pruefstand;
 
 // clang-format off
 std::vector<Fall> const SUMME_6012401 = {
@@ -53,8 +55,8 @@ std::vector<Fall> const GLEICH_6012402 = {
     {"607415 not in 2005", 2005, {{"6012401", "100"}, {"6012402", "200"}}, {}},
     {"607415 6012402 alone", 2009, {{"6012402", "5"}}, {}},
     {"607415 in 2010", 2010, {{"6012401", "100"}, {"6012402", "99"}},
-     {L(607415, "6012402"), S("Euer_606409", 606409, "6012401"),
-      S("Euer_606418", 606418, "6012601")}},
+     {L(607415, "6012402"), S(606409, "Euer_606409", "6012401"),
+      S(606418, "Euer_606418", "6012601")}},
 };
 // clang-format on
 
@@ -87,24 +89,24 @@ std::vector<Fall> const NEGATIV_6013201 = {
      {L(606425, "6013202")}},
     {"606425 without 6013202", 2008, {{"6013201", "-5"}}, {}},
     {"606425 in 2010", 2010, {{"6013201", "-0,01"}, {"6013202", "0"}},
-     {L(606425, "6013202"), S("Euer_606449", 606449, "6013201"),
-      S("Euer_606428", 606428, "6013301")}},
+     {L(606425, "6013202"), S(606449, "Euer_606449", "6013201"),
+      S(606428, "Euer_606428", "6013301")}},
 };
 // clang-format on
 
 // clang-format off
 std::vector<Fall> const KOPIE_6013201 = {
-    {"607426 without 6013202", 2007, {{"6013201", "250"}}, {S("Euer_607426", 607426, "6013201")}},
+    {"607426 without 6013202", 2007, {{"6013201", "250"}}, {S(607426, "Euer_607426", "6013201")}},
     {"607426 equal", 2007, {{"6013201", "250"}, {"6013202", "250"}}, {}},
     {"607426 equal exactly", 2007, {{"6013201", "250"}, {"6013202", "250,00"}}, {}},
     {"607426 one cent less", 2007, {{"6013201", "250"}, {"6013202", "249,99"}},
-     {S("Euer_607426", 607426, "6013201")}},
+     {S(607426, "Euer_607426", "6013201")}},
     {"607426 0.0001 more, exact", 2007, {{"6013201", "250"}, {"6013202", "250,0001"}},
-     {S("Euer_607426", 607426, "6013201")}},
+     {S(607426, "Euer_607426", "6013201")}},
     {"607426 empty 6013202", 2008, {{"6013201", "250"}, {"6013202", ""}},
-     {S("Euer_607426", 607426, "6013201")}},
+     {S(607426, "Euer_607426", "6013201")}},
     {"607426 0.001 is positive", 2009, {{"6013201", "0,001"}},
-     {S("Euer_607426", 607426, "6013201")}},
+     {S(607426, "Euer_607426", "6013201")}},
     {"607426 zero", 2007, {{"6013201", "0"}}, {}},
     {"607426 negative", 2007, {{"6013201", "-5"}}, {}},
     {"607426 not in 2006", 2006, {{"6013201", "250"}}, {}},
@@ -164,8 +166,8 @@ std::vector<Fall> const SECHS_PROZENT = {
      {L(607440, "6013401")}},
     {"607440 zero base, 0.01", 2007, {{"6013301", "0"}, {"6013401", "0,01"}}, {}},
     {"607440 in 2010", 2010, {{"6013301", "1000,50"}, {"6013401", "60,05"}},
-     {L(607440, "6013401"), S("Euer_606429", 606429, "6013301"),
-      S("Euer_606469", 606469, "6013901")}},
+     {L(607440, "6013401"), S(606429, "Euer_606429", "6013301"),
+      S(606469, "Euer_606469", "6013901")}},
 };
 // clang-format on
 
@@ -192,7 +194,7 @@ std::vector<Fall> const REIHENFOLGE = {
     {"order of one form", 2007,
      {{"6012201", "2"}, {"6012401", "1"}, {"6013201", "250"}, {"6012701", "300"},
       {"6013301", "-5"}, {"6013401", "1"}, {"6013501", "10"}},
-     {L(607410, "6012401"), S("Euer_607426", 607426, "6013201"), L(606426, "6013401"),
+     {L(607410, "6012401"), S(607426, "Euer_607426", "6013201"), L(606426, "6013401"),
       L(607450, "6013201"), L(606461, "6013501")}},
     {"forms in order", 2006,
      {{1, "6012201", 1, "2"}, {1, "6012401", 1, "10"}, {3, "6013201", 1, "-1"},
@@ -201,21 +203,19 @@ std::vector<Fall> const REIHENFOLGE = {
 };
 // clang-format on
 
-TEST(EinzelSummen, Summe6012401) { pruefeTabelle(SUMME_6012401); }
-TEST(EinzelSummen, Gleich6012402) { pruefeTabelle(GLEICH_6012402); }
-TEST(EinzelSummen, Differenz6012601) { pruefeTabelle(DIFFERENZ_6012601); }
-TEST(EinzelSummen, Negativ6013201) { pruefeTabelle(NEGATIV_6013201); }
-TEST(EinzelSummen, Kopie6013201) { pruefeTabelle(KOPIE_6013201); }
-TEST(EinzelSummen, Differenz6013301) { pruefeTabelle(DIFFERENZ_6013301); }
-TEST(EinzelSummen, SechsProzent) { pruefeTabelle(SECHS_PROZENT); }
-TEST(EinzelSummen, Differenz6013201) { pruefeTabelle(DIFFERENZ_6013201); }
-TEST(EinzelSummen, Reihenfolge) { pruefeTabelle(REIHENFOLGE); }
+TEST(EinzelSummen, Summe6012401) { pruefeTabelle(EINZEL, SUMME_6012401); }
+TEST(EinzelSummen, Gleich6012402) { pruefeTabelle(EINZEL, GLEICH_6012402); }
+TEST(EinzelSummen, Differenz6012601) { pruefeTabelle(EINZEL, DIFFERENZ_6012601); }
+TEST(EinzelSummen, Negativ6013201) { pruefeTabelle(EINZEL, NEGATIV_6013201); }
+TEST(EinzelSummen, Kopie6013201) { pruefeTabelle(EINZEL, KOPIE_6013201); }
+TEST(EinzelSummen, Differenz6013301) { pruefeTabelle(EINZEL, DIFFERENZ_6013301); }
+TEST(EinzelSummen, SechsProzent) { pruefeTabelle(EINZEL, SECHS_PROZENT); }
+TEST(EinzelSummen, Differenz6013201) { pruefeTabelle(EINZEL, DIFFERENZ_6013201); }
+TEST(EinzelSummen, Reihenfolge) { pruefeTabelle(EINZEL, REIHENFOLGE); }
 
 TEST(EinzelSummen, FehlerflagBleibt) {
     // A flag of 1 on entry stays 1 when nothing fires.
-    pruefeFall({"flag stays 1", 2007, {{"6012201", "1"}, {"6012401", "1"}}, {}}, 1);
+    pruefeFall(EINZEL, {"flag stays 1", 2007, {{"6012201", "1"}, {"6012401", "1"}}, {}}, 1);
 }
 
 }  // namespace
-}  // namespace test_s
-}  // namespace pruvo
