@@ -15,10 +15,10 @@ struct PaarRegel;
 typedef void (*PaarPruefung)(TabellenKontext& k, PaarRegel const& r);
 
 struct PaarRegel {
-    int vonJahr;
-    int bisJahr;
     long ergebnisId;
     char const* regelText;  // the rule's own text, not derived from the result id
+    int vonJahr;
+    int bisJahr;
     PaarPruefung pruefe;
     Feld ausloeser[3];  // at least one present ...
     Feld partner[3];  // ... and none of these: a finding on `gemeldet`
@@ -49,17 +49,17 @@ constexpr int ab2010 = 2010;
 // both-or-none pair report the pair's first field.
 // clang-format off
 PaarRegel const paareVorVerknuepfung[] = {
-    // years      result  rule id text  check        trigger      partners     reported
-    {ab2010, OFFEN, 604008, "Euer_604008", ohnePartner, {"6001101"}, {"6006302"}, "6001101"},
-    {ab2010, OFFEN, 604009, "Euer_604009", ohnePartner, {"6006302"}, {"6001101"}, "6001101"},
-    {ab2010, OFFEN, 604018, "Euer_604018", ohnePartner, {"6005201"}, {"6006301"}, "6005201"},
-    {ab2010, OFFEN, 604019, "Euer_604019", ohnePartner, {"6006301"}, {"6005201"}, "6005201"},
-    {ab2010, OFFEN, 604028, "Euer_604028", ohnePartner, {"6005501"}, {"6001201"}, "6005501"},
-    {ab2010, OFFEN, 604029, "Euer_604029", ohnePartner, {"6001201"}, {"6005501"}, "6005501"},
-    {ab2010, OFFEN, 604038, "Euer_604038", ohnePartner, {"6005601"}, {"6005301"}, "6005601"},
-    {ab2010, OFFEN, 604039, "Euer_604039", ohnePartner, {"6005301"}, {"6005601"}, "6005601"},
-    {ab2010, OFFEN, 607414, "Euer_607414", einigeNichtAlle, {}, {}, "6012402", "6012401;6012402"},
-    {ab2010, OFFEN, 606473, "Euer_606472", ohnePartner, {"6013901"}, {"6007102"}, "6007102"},
+    // result, rule id, from, to, check, trigger, partners, reported
+    {604008, "Euer_604008", ab2010, OFFEN, ohnePartner, {"6001101"}, {"6006302"}, "6001101"},
+    {604009, "Euer_604009", ab2010, OFFEN, ohnePartner, {"6006302"}, {"6001101"}, "6001101"},
+    {604018, "Euer_604018", ab2010, OFFEN, ohnePartner, {"6005201"}, {"6006301"}, "6005201"},
+    {604019, "Euer_604019", ab2010, OFFEN, ohnePartner, {"6006301"}, {"6005201"}, "6005201"},
+    {604028, "Euer_604028", ab2010, OFFEN, ohnePartner, {"6005501"}, {"6001201"}, "6005501"},
+    {604029, "Euer_604029", ab2010, OFFEN, ohnePartner, {"6001201"}, {"6005501"}, "6005501"},
+    {604038, "Euer_604038", ab2010, OFFEN, ohnePartner, {"6005601"}, {"6005301"}, "6005601"},
+    {604039, "Euer_604039", ab2010, OFFEN, ohnePartner, {"6005301"}, {"6005601"}, "6005601"},
+    {607414, "Euer_607414", ab2010, OFFEN, einigeNichtAlle, {}, {}, "6012402", "6012401;6012402"},
+    {606473, "Euer_606472", ab2010, OFFEN, ohnePartner, {"6013901"}, {"6007102"}, "6007102"},
 };
 // clang-format on
 
@@ -67,33 +67,33 @@ PaarRegel const paareVorVerknuepfung[] = {
 // pair of 6013901 the even rule is the total without parts.
 // clang-format off
 PaarRegel const paareNachVerknuepfung[] = {
-    {ab2010, OFFEN, 600859, "Euer_600859", ohnePartner, {"6005901", "6006901", "6005401"},
+    {600859, "Euer_600859", ab2010, OFFEN, ohnePartner, {"6005901", "6006901", "6005401"},
      {"6006301"}, "6006301"},
-    {ab2010, OFFEN, 606408, "Euer_606408", ohnePartner, {"6012201", "6012301"}, {"6012401"},
+    {606408, "Euer_606408", ab2010, OFFEN, ohnePartner, {"6012201", "6012301"}, {"6012401"},
      "6012401"},
-    {ab2010, OFFEN, 606409, "Euer_606409", ohnePartner, {"6012401"}, {"6012201", "6012301"},
+    {606409, "Euer_606409", ab2010, OFFEN, ohnePartner, {"6012401"}, {"6012201", "6012301"},
      "6012401"},
-    {ab2010, OFFEN, 606418, "Euer_606418", ohnePartner, {"6012501", "6012402"}, {"6012601"},
+    {606418, "Euer_606418", ab2010, OFFEN, ohnePartner, {"6012501", "6012402"}, {"6012601"},
      "6012601"},
-    {ab2010, OFFEN, 606419, "Euer_606419", ohnePartner, {"6012601"}, {"6012501", "6012402"},
+    {606419, "Euer_606419", ab2010, OFFEN, ohnePartner, {"6012601"}, {"6012501", "6012402"},
      "6012601"},
-    {ab2010, OFFEN, 606448, "Euer_606448", ohnePartner, {"6012701", "6012801"}, {"6013201"},
+    {606448, "Euer_606448", ab2010, OFFEN, ohnePartner, {"6012701", "6012801"}, {"6013201"},
      "6013201"},
-    {ab2010, OFFEN, 606449, "Euer_606449", ohnePartner, {"6013201"}, {"6012701", "6012801"},
+    {606449, "Euer_606449", ab2010, OFFEN, ohnePartner, {"6013201"}, {"6012701", "6012801"},
      "6013201"},
-    {ab2010, OFFEN, 606428, "Euer_606428", ohnePartner, {"6012901", "6013001", "6013202"},
+    {606428, "Euer_606428", ab2010, OFFEN, ohnePartner, {"6012901", "6013001", "6013202"},
      {"6013301"}, "6013301"},
-    {ab2010, OFFEN, 606429, "Euer_606429", ohnePartner, {"6013301"},
+    {606429, "Euer_606429", ab2010, OFFEN, ohnePartner, {"6013301"},
      {"6012901", "6013001", "6013202"}, "6013301"},
-    {ab2010, OFFEN, 606438, "Euer_606438", ohnePartner, {"6013301"}, {"6013401"}, "6013401"},
-    {ab2010, OFFEN, 606439, "Euer_606439", ohnePartner, {"6013401"}, {"6013301"}, "6013401"},
-    {ab2010, OFFEN, 606458, "Euer_606458", ohnePartner, {"6013501", "6013601"}, {"6013801"},
+    {606438, "Euer_606438", ab2010, OFFEN, ohnePartner, {"6013301"}, {"6013401"}, "6013401"},
+    {606439, "Euer_606439", ab2010, OFFEN, ohnePartner, {"6013401"}, {"6013301"}, "6013401"},
+    {606458, "Euer_606458", ab2010, OFFEN, ohnePartner, {"6013501", "6013601"}, {"6013801"},
      "6013801"},
-    {ab2010, OFFEN, 606459, "Euer_606459", ohnePartner, {"6013801"}, {"6013501", "6013601"},
+    {606459, "Euer_606459", ab2010, OFFEN, ohnePartner, {"6013801"}, {"6013501", "6013601"},
      "6013801"},
-    {ab2010, OFFEN, 606468, "Euer_606468", ohnePartner, {"6013901"}, {"6013401", "6013801"},
+    {606468, "Euer_606468", ab2010, OFFEN, ohnePartner, {"6013901"}, {"6013401", "6013801"},
      "6013901"},
-    {ab2010, OFFEN, 606469, "Euer_606469", ohnePartner, {"6013401", "6013801"}, {"6013901"},
+    {606469, "Euer_606469", ab2010, OFFEN, ohnePartner, {"6013401", "6013801"}, {"6013901"},
      "6013901"},
 };
 // clang-format on

@@ -20,10 +20,10 @@ struct EinzelSummenRegel;
 typedef void (*SummenPruefung)(TabellenKontext& k, EinzelSummenRegel const& r);
 
 struct EinzelSummenRegel {
-    int vonJahr;
-    int bisJahr;
     long alteId;  // 2005 and 2006 (0: not checked in those years)
     long neueId;  // from 2007
+    int vonJahr;
+    int bisJahr;
     SummenPruefung pruefe;
     // Sum checks only: the added fields, the subtracted fields, the total.
     Feld plus[3];
@@ -108,15 +108,15 @@ void regel606450_607450(TabellenKontext& k, EinzelSummenRegel const& r) {
 // In the order in which they run within one form.
 // clang-format off
 EinzelSummenRegel const summenRegeln[] = {
-    // years          old id  new id  check
-    {2005, OFFEN, 606410, 607410, summenCheck, {"6012201", "6012301"}, {}, "6012401"},
-    {2007, OFFEN, 0, 607415, einFeldAb2007, {"6012401"}, {}, "6012402"},
-    {2005, OFFEN, 606420, 607420, mitAbzug, {"6012501"}, {"6012402"}, "6012601"},
-    {2005, OFFEN, 606425, 606425, regel606425, {}, {}, nullptr},
-    {2007, OFFEN, 607426, 607426, regel607426, {}, {}, nullptr},
-    {2005, OFFEN, 606430, 607430, mitAbzug, {"6012901", "6013001"}, {"6013202"}, "6013301"},
-    {2005, OFFEN, 606440, 607440, regel606426_606440_607440, {}, {}, nullptr},
-    {2005, OFFEN, 606450, 607450, regel606450_607450, {}, {}, nullptr},
+    // old id, new id, from, to, check, added, subtracted, total
+    {606410, 607410, 2005, OFFEN, summenCheck, {"6012201", "6012301"}, {}, "6012401"},
+    {0, 607415, 2007, OFFEN, einFeldAb2007, {"6012401"}, {}, "6012402"},
+    {606420, 607420, 2005, OFFEN, mitAbzug, {"6012501"}, {"6012402"}, "6012601"},
+    {606425, 606425, 2005, OFFEN, regel606425, {}, {}, nullptr},
+    {607426, 607426, 2007, OFFEN, regel607426, {}, {}, nullptr},
+    {606430, 607430, 2005, OFFEN, mitAbzug, {"6012901", "6013001"}, {"6013202"}, "6013301"},
+    {606440, 607440, 2005, OFFEN, regel606426_606440_607440, {}, {}, nullptr},
+    {606450, 607450, 2005, OFFEN, regel606450_607450, {}, {}, nullptr},
 };
 // clang-format on
 

@@ -16,10 +16,10 @@ struct VergleichsRegel;
 typedef void (*VergleichsPruefung)(TabellenKontext& k, VergleichsRegel const& r);
 
 struct VergleichsRegel {
-    int vonJahr;
-    int bisJahr;
     long alteId;  // 2005 and 2006
     long neueId;  // from 2007
+    int vonJahr;
+    int bisJahr;
     VergleichsPruefung pruefe;
     // Equality of two fields only: both compared, a reported, then b when meldeB.
     Feld a;
@@ -130,19 +130,19 @@ void regel606493(TabellenKontext& k, VergleichsRegel const& r) {
 // In the order in which they run within one form.
 // clang-format off
 VergleichsRegel const vergleichsRegeln[] = {
-    // years           old id  new id  check
-    {2005, OFFEN, 606460, 607460, regel606460_607460, nullptr, nullptr, false},
-    {2005, OFFEN, 606461, 606461, regel606461, nullptr, nullptr, false},
-    {2005, 2005, 606470, 606470, regel606470, nullptr, nullptr, false},
-    {2006, OFFEN, 606475, 606475, regel606475, nullptr, nullptr, false},
-    {2007, 2009, 606471, 606471, gleicheFelder, "6013901", "6003801", true},
-    {2010, OFFEN, 606476, 606476, gleicheFelder, "6013901", "6007102", false},
-    {2006, OFFEN, 606481, 606481, regel606481, nullptr, nullptr, false},
-    {2006, OFFEN, 606491, 606491, regel606491, nullptr, nullptr, false},
-    {2006, OFFEN, 606492, 606492, regel606492, nullptr, nullptr, false},
-    {2006, OFFEN, 606493, 606493, regel606493, nullptr, nullptr, false},
-    {2007, OFFEN, 606600, 606600, gleicheFelder, "6012501", "6006601", true},
-    {2007, OFFEN, 606610, 606610, gleicheFelder, "6012301", "6006701", true},
+    // old id new id  from  to     check               a          b          report b
+    {606460,  607460, 2005, OFFEN, regel606460_607460, nullptr,   nullptr,   false},
+    {606461,  606461, 2005, OFFEN, regel606461,        nullptr,   nullptr,   false},
+    {606470,  606470, 2005, 2005,  regel606470,        nullptr,   nullptr,   false},
+    {606475,  606475, 2006, OFFEN, regel606475,        nullptr,   nullptr,   false},
+    {606471,  606471, 2007, 2009,  gleicheFelder,      "6013901", "6003801", true},
+    {606476,  606476, 2010, OFFEN, gleicheFelder,      "6013901", "6007102", false},
+    {606481,  606481, 2006, OFFEN, regel606481,        nullptr,   nullptr,   false},
+    {606491,  606491, 2006, OFFEN, regel606491,        nullptr,   nullptr,   false},
+    {606492,  606492, 2006, OFFEN, regel606492,        nullptr,   nullptr,   false},
+    {606493,  606493, 2006, OFFEN, regel606493,        nullptr,   nullptr,   false},
+    {606600,  606600, 2007, OFFEN, gleicheFelder,      "6012501", "6006601", true},
+    {606610,  606610, 2007, OFFEN, gleicheFelder,      "6012301", "6006701", true},
 };
 // clang-format on
 

@@ -10,14 +10,14 @@ namespace einzel {
 namespace {
 
 struct Verknuepfung {
-    int vonJahr;
-    int bisJahr;
-    Feld formSumme;
-    Feld tabellenSumme;
     long fehltId;  // the form total is missing
     char const* fehltText;
     long abweichungId;  // the two amounts differ (0: not compared here)
     char const* abweichungText;
+    int vonJahr;
+    int bisJahr;
+    Feld formSumme;
+    Feld tabellenSumme;
 };
 
 void pruefe(TabellenKontext& k, Verknuepfung const& v) {
@@ -37,12 +37,12 @@ void pruefe(TabellenKontext& k, Verknuepfung const& v) {
 // are compared by the table rules (607846).
 // clang-format off
 Verknuepfung const verknuepfungen[] = {
-    // years        form total  table total  missing                  differing
-    {2010, OFFEN, "6001901", "6007071", 606840, "Euer_606840", 606846, "Euer_606846"},
-    {2010, OFFEN, "6002001", "6007227", 606849, "Euer_606847", 606839, "Euer_606848"},
-    {2010, OFFEN, "6002201", "6007371", 607847, "Euer_607847", 607848, "Euer_607848"},
-    {2010, OFFEN, "6002101", "6007372", 607849, "Euer_607849", 607850, "Euer_607850"},
-    {2010, OFFEN, "6003302", "6017399", 607851, "Euer_607851", 0, nullptr},
+    // missing rule id        differing rule id        from  to     form total table total
+    {606840,   "Euer_606840", 606846,   "Euer_606846", 2010, OFFEN, "6001901", "6007071"},
+    {606849,   "Euer_606847", 606839,   "Euer_606848", 2010, OFFEN, "6002001", "6007227"},
+    {607847,   "Euer_607847", 607848,   "Euer_607848", 2010, OFFEN, "6002201", "6007371"},
+    {607849,   "Euer_607849", 607850,   "Euer_607850", 2010, OFFEN, "6002101", "6007372"},
+    {607851,   "Euer_607851", 0,        nullptr,       2010, OFFEN, "6003302", "6017399"},
 };
 // clang-format on
 

@@ -11,20 +11,21 @@ namespace tabellen {
 namespace {
 
 struct ExakteSpalte {
-    char const* spalte;  // rows 1 to 99
-    char const* summe;  // row 1
     long idSummeFehlt;
     long idSummeAbweichend;
+    char const* spalte;  // rows 1 to 99
+    char const* summe;  // row 1
 };
 
 // clang-format off
 ExakteSpalte const exakteSpalten[] = {
-    {"6007245", "6007224", 607861, 607862},
-    {"6007246", "6007225", 607863, 607864},
-    {"6007247", "6007226", 607865, 607866},
-    {"6007248", "6007227", 607867, 607868},
-    {"6007249", "6007228", 607869, 607870},
-    {"6007250", "6007229", 607871, 607872},
+    // total missing total differing column     total
+    {607861,         607862,         "6007245", "6007224"},
+    {607863,         607864,         "6007246", "6007225"},
+    {607865,         607866,         "6007247", "6007226"},
+    {607867,         607868,         "6007248", "6007227"},
+    {607869,         607870,         "6007249", "6007228"},
+    {607871,         607872,         "6007250", "6007229"},
 };
 // clang-format on
 

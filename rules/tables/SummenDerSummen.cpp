@@ -13,31 +13,31 @@ struct Summand {
 };
 
 struct GruppenRegel {
-    char const* summe;
-    Summand summanden[3];  // in the order they are added; unused ones are null
     long alteId;  // 2006; 0: not compared in 2006
     long neueId;  // from 2007; jahresId6007071: the run's id of 6007071
     int vonJahr;
     int bisJahr;
+    char const* summe;
+    Summand summanden[3];  // in the order they are added; unused ones are null
 };
 
 long const jahresId6007071 = -1;  // 607831 in 2007, 607839 in 2008, 607840 from 2009
-int const immer = OFFEN;
 
 // In the order in which they run within one form.
 // clang-format off
 GruppenRegel const gruppenRegeln[] = {
-    {"6007071", {{"6007019", 2007}, {"6007039", immer}, {"6007059", immer}},
-     606831, jahresId6007071, 2006, immer},
-    {"6007151", {{"6007119", immer}, {"6007139", immer}}, 606832, 607832, 2006, 2007},
-    {"6007251", {{"6007219", immer}, {"6007239", immer}}, 606833, 607833, 2006, 2008},
-    {"6007251", {{"6007219", immer}, {"6007239", immer}}, 0, 607836, 2009, 2009},
-    {"6007371", {{"6007319", immer}, {"6007339", immer}, {"6007359", immer}},
-     606834, 607834, 2006, immer},
-    {"6007372", {{"6007321", immer}, {"6007341", immer}, {"6007361", immer}},
-     606835, 607835, 2006, 2008},
-    {"6007372", {{"6007321", immer}, {"6007341", immer}, {"6007361", immer}},
-     0, 607837, 2009, immer},
+    // old id, new id, from, to, total, summands (up to their last year)
+    {606831, jahresId6007071, 2006, OFFEN, "6007071",
+     {{"6007019", 2007}, {"6007039", OFFEN}, {"6007059", OFFEN}}},
+    {606832, 607832, 2006, 2007, "6007151", {{"6007119", OFFEN}, {"6007139", OFFEN}}},
+    {606833, 607833, 2006, 2008, "6007251", {{"6007219", OFFEN}, {"6007239", OFFEN}}},
+    {0, 607836, 2009, 2009, "6007251", {{"6007219", OFFEN}, {"6007239", OFFEN}}},
+    {606834, 607834, 2006, OFFEN, "6007371",
+     {{"6007319", OFFEN}, {"6007339", OFFEN}, {"6007359", OFFEN}}},
+    {606835, 607835, 2006, 2008, "6007372",
+     {{"6007321", OFFEN}, {"6007341", OFFEN}, {"6007361", OFFEN}}},
+    {0, 607837, 2009, OFFEN, "6007372",
+     {{"6007321", OFFEN}, {"6007341", OFFEN}, {"6007361", OFFEN}}},
 };
 // clang-format on
 

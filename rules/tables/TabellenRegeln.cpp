@@ -25,16 +25,17 @@ namespace {
 
 // The new result id of the total check of 6007071 changes with the year.
 struct JahresId {
+    long ergebnisId;
     int vonJahr;
     int bisJahr;
-    long ergebnisId;
 };
 // clang-format off
 JahresId const ids6007071[] = {
-    {2006, 2006, 606831},
-    {2007, 2007, 607831},
-    {2008, 2008, 607839},
-    {2009, OFFEN, 607840},
+    // result from  to
+    {606831,  2006, 2006},
+    {607831,  2007, 2007},
+    {607839,  2008, 2008},
+    {607840,  2009, OFFEN},
 };
 // clang-format on
 
