@@ -79,15 +79,15 @@ bool mitgliedOhneLeitfeld(TabellenKontext& k, ZeilenRegel const& r, Vorhanden te
 void pruefeGruppe(TabellenKontext& k, ZeilenRegel const& r) {
     if (!mitgliedOhneLeitfeld(k, r, isVorhandenInZeile)) return;
 
-    *k.fehler = 1;
+    regeln::setzeFehler(k);
     if (!r.mitglieder[1]) {  // a single member was just found: reported without asking again
-        meldeFehler(k.satz, k.jahrText, r.mitglieder[0], k.zeilenText, k.form->text, r.ergebnisId,
-                    0);
+        regeln::melde(k, *k.form, regeln::L, regeln::RegelNr(), r.ergebnisId, r.mitglieder[0],
+                      k.zeile);
         return;
     }
     for (char const* const* m = r.mitglieder; *m; ++m)
         if (isVorhandenInZeile(k, *m))
-            meldeFehler(k.satz, k.jahrText, *m, k.zeilenText, k.form->text, r.ergebnisId, 0);
+            regeln::melde(k, *k.form, regeln::L, regeln::RegelNr(), r.ergebnisId, *m, k.zeile);
 }
 
 // Asks the tax case directly, with numbers, and reports the lead field once.

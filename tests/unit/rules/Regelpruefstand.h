@@ -4,10 +4,10 @@
 // one-line texts (gemeinsam::beschreibe), so that a failure shows every detail.
 //
 // Every form of a case starts from the sound base of its year for the entry, so the
-// expected list holds only what the row's own values provoke: for the general rules the
-// fields every form must hold in the year; the table and the single-field rules object to
-// no field left empty, so their base is the empty form. A value OHNE leaves the field
-// without entry (it removes the base value).
+// expected list holds only what the row's own values provoke: for the general rules a form
+// with the required fields of the year and business income of 1000,00 (6000301, 6001201);
+// the table and the single-field rules object to no field left empty, so their base is the
+// empty form. A value OHNE leaves the field without entry (it removes the base value).
 #pragma once
 
 #include <set>
