@@ -26,23 +26,32 @@ bool hatZeile(e2e::HostRun const& lauf, std::string const& anfang, std::string c
     return false;
 }
 
-// The refused file gives exactly {"file", "error"}; the next one is checked as usual.
+// The refused file gives the keys of a refusal with the first refusal's line, or null
+// for a fault of the whole file, which is shown as "FILE: ..." without a line; the next
+// file is checked as usual.
 void pruefeAbgelehnt(e2e::HostRun const& lauf, std::string const& pfad, long zeile,
                      std::string const& sagt) {
-    std::string const anfang = pfad + ":" + std::to_string(zeile) + ": ";
+    std::string const anfang = pfad + (zeile > 0 ? ":" + std::to_string(zeile) : "") + ": ";
     EXPECT_EQ(lauf.status, 2) << lauf;
     EXPECT_TRUE(hatZeile(lauf, anfang, sagt))
         << "expected a line starting \"" << anfang << "\" saying \"" << sagt << "\"" << lauf;
     EXPECT_TRUE(lauf.badLines.empty()) << lauf;
     ASSERT_EQ(lauf.lines.size(), 2u) << lauf;
     json const& abgelehnt = lauf.lines[0];
-    EXPECT_EQ(abgelehnt.size(), 2u) << abgelehnt.dump();
+    EXPECT_EQ(e2e::schluessel(abgelehnt), e2e::refusedKeys()) << abgelehnt.dump();
     EXPECT_EQ(abgelehnt.value("file", ""), pfad);
+    EXPECT_EQ(abgelehnt.value("verdict", ""), "refused");
+    EXPECT_EQ(abgelehnt.value("status", -1), 2);
+    EXPECT_EQ(abgelehnt.at("line"), zeile > 0 ? json(zeile) : json()) << abgelehnt.dump();
     ASSERT_TRUE(abgelehnt.contains("error") && abgelehnt.at("error").is_string())
         << abgelehnt.dump();
-    EXPECT_NE(abgelehnt.at("error").get<std::string>().find(":" + std::to_string(zeile) + ": "),
-              std::string::npos)
+    EXPECT_EQ(abgelehnt.at("error").get<std::string>().rfind(anfang, 0), 0u) << abgelehnt.dump();
+    ASSERT_TRUE(abgelehnt.at("errors").is_array() && !abgelehnt.at("errors").empty())
         << abgelehnt.dump();
+    json const& erste = abgelehnt.at("errors").at(0);
+    EXPECT_EQ(erste.at("line"), abgelehnt.at("line")) << abgelehnt.dump();
+    EXPECT_NE(erste.value("message", "").find(sagt), std::string::npos) << abgelehnt.dump();
+    EXPECT_EQ(abgelehnt.value("errors_not_shown", -1), 0) << abgelehnt.dump();
 
     json const& weiter = lauf.lines[1];
     EXPECT_EQ(weiter.value("file", ""), naechste);
@@ -54,7 +63,7 @@ void pruefeAbgelehnt(e2e::HostRun const& lauf, std::string const& pfad, long zei
 
 struct Ablehnung {
     char const* datei;  // below tests/e2e/cases/host
-    long zeile;
+    long zeile;         // 0 for a fault of the whole file
     char const* sagt;  // a part of the message
 };
 
@@ -86,7 +95,7 @@ TEST(HostAblehnung, JedeAblehnungMitZeileUndDerNaechsteFallLaeuft) {
         {"jahr_2004.toml", 2, "year 2004 is not registered"},
         {"jahr_2011.toml", 4, "year 2011 is not registered"},
         {"fallart_78.toml", 3, "case type 78 is not registered"},
-        {"jahr_fehlt.toml", 1, "'year' is missing"},
+        {"jahr_fehlt.toml", 0, "'year' is missing"},
         // Characters outside Latin-1, and U+0000.
         {"euro.toml", 6, "U+20AC"},
         {"latin1_a_macron.toml", 6, "U+0100"},
@@ -146,7 +155,7 @@ TEST(HostAblehnung, JederFehlerEinerDateiMitSeinerZeile) {
     EXPECT_NE(lauf.out.find("REFUSED"), std::string::npos) << lauf;
 }
 
-// Files that cannot be read stand at line 1.
+// Files that cannot be read are named without a line.
 TEST(HostAblehnung, DateienDieNichtGelesenWerden) {
     e2e::CaseFile ordner("year = 2009\n", "gut.toml");
     std::string const fehlt = ordner.dir() + "/fehlt.toml";
@@ -171,7 +180,7 @@ TEST(HostAblehnung, DateienDieNichtGelesenWerden) {
     for (auto const& f : faelle) {
         SCOPED_TRACE(f.pfad);
         e2e::HostRun lauf = e2e::runHost({"check", "--json", f.pfad, naechste});
-        pruefeAbgelehnt(lauf, f.pfad, 1, f.sagt);
+        pruefeAbgelehnt(lauf, f.pfad, 0, f.sagt);
     }
 }
 
