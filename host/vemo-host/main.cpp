@@ -135,12 +135,11 @@ Aufruf leseBefehlszeile(CLI::App& app, int argc, char** argv) {
          "admit a key the year does not have and a row beyond a field's last, with a warning");
     CLI::Option* failAt = check->add_option(
         "--fail-at", t.failAt,
-        "inject a fault: the N-th call of the plug-in into the host, counted for each file, throws");
+        "inject a fault: the N-th call of the plug-in into the host (counted for each file) throws");
     failAt->type_name("N");
     CLI::Option* failFrom = check->add_option(
-        "--fail-from", t.failFrom, "inject faults: every call of the plug-in into the host from the N-th on throws");
+        "--fail-from", t.failFrom, "inject faults: every call of the plug-in into the host from the N-th on throws (not with --fail-at)");
     failFrom->type_name("N");
-    failAt->excludes(failFrom);
     check->add_option("FILE", a.check.dateien, "case files, checked in this order")->required();
 
     CLI::App* field = app.add_subcommand("field", "show the field information of each KEY in YEAR");
@@ -167,6 +166,8 @@ Aufruf leseBefehlszeile(CLI::App& app, int argc, char** argv) {
         for (auto const& k : t.noLogger) a.konfiguration.ohneLogger.insert(k);
         if (!t.failAt.empty()) a.konfiguration.failAt = positiveZahl("--fail-at", t.failAt);
         if (!t.failFrom.empty()) a.konfiguration.failFrom = positiveZahl("--fail-from", t.failFrom);
+        if (failAt->count() > 0 && failFrom->count() > 0)
+            falsch("--fail-at and --fail-from exclude each other");
     } else if (field->parsed()) {
         a.befehl = "field";
         a.json = a.feld.json;

@@ -98,8 +98,10 @@ inline void readAll(int outFd, int errFd, std::string& out, std::string& err) {
 }  // namespace detail
 
 // Runs the program with the arguments (no shell, standard input from /dev/null) and waits
-// for it. Throws std::runtime_error when the process cannot be started.
-inline HostRun runProgram(std::string const& program, std::vector<std::string> const& args) {
+// for it, in the working directory `dir` when it is not empty. Throws std::runtime_error
+// when the process cannot be started.
+inline HostRun runProgram(std::string const& program, std::vector<std::string> const& args,
+                          std::string const& dir = std::string()) {
     HostRun run;
     run.args = args;
     int outPipe[2], errPipe[2];
@@ -127,6 +129,10 @@ inline HostRun runProgram(std::string const& program, std::vector<std::string> c
         close(outPipe[1]);
         close(errPipe[0]);
         close(errPipe[1]);
+        if (!dir.empty() && chdir(dir.c_str()) != 0) {
+            std::fprintf(stderr, "cannot change to %s: %s\n", dir.c_str(), std::strerror(errno));
+            _exit(127);
+        }
         execv(program.c_str(), argv.data());
         std::fprintf(stderr, "cannot start %s: %s\n", program.c_str(), std::strerror(errno));
         _exit(127);
