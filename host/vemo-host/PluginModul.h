@@ -1,5 +1,6 @@
-// The loaded check plug-in: its library, what its registration handed the host, and its
-// services.
+// The loaded check plug-in: its library, what its registration handed the host, its
+// services, and the answers that the check of a case file needs from it
+// (PluginAuskunftFuerFall: the registered years and the master data of a key).
 //
 // The library is <prefix>/lib/libpruvo.so beside the program's <prefix>/bin folder (in the
 // build tree and in an installed tree alike), found from /proc/self/exe, never through a
