@@ -706,6 +706,7 @@ void pruefeGegenPlugin(FallLesung& lesung, PluginAuskunft& plugin, bool allowUnk
     }
     // A key not found, or its master data, asked once per key.
     std::map<std::string, std::pair<bool, PluginAuskunft::Feld> > bekannt;
+    size_t unbekannt = 0;
     for (FallEintrag const& e : fall.eintraege) {
         if (e.kennzahl == personenKennzahl) continue;
         auto it = bekannt.find(e.kennzahl);
@@ -717,8 +718,9 @@ void pruefeGegenPlugin(FallLesung& lesung, PluginAuskunft& plugin, bool allowUnk
         PluginAuskunft::Feld const& feld = it->second.second;
         std::string const kennzahl = fuerMenschLatin1(e.kennzahl);
         if (!it->second.first) {
-            std::string const text = "key " + kennzahl + " is not a field of " + jahrText +
-                                     vorschlag(naechsteKennzahlen(e.kennzahl, plugin));
+            // About 170 questions each: for the first keys only, which are the ones shown.
+            std::string text = "key " + kennzahl + " is not a field of " + jahrText;
+            if (++unbekannt <= 50) text += vorschlag(naechsteKennzahlen(e.kennzahl, plugin));
             if (allowUnknown)
                 warnungen.push_back(Meldung{e.quellZeile, text + "; admitted"});
             else

@@ -51,7 +51,8 @@ TEST(HostInstallation, DerInstallierteBaumLaeuftAnAndererStelle) {
 
     std::vector<std::string> const dateien = {
         "bin/vemo-host", "lib/libpruvo.so", "lib/libvemoutil.so", "lib/libvemobasis.so",
-        "lib/libvemoplugin.so", "include/vemo/plugin.h", "include/vemo/feldinfo.h"};
+        "lib/libvemoplugin.so", "include/vemo/plugin.h", "include/vemo/feldinfo.h",
+        "share/doc/pruvo/case-file.md", "share/doc/pruvo/output.md"};
     for (auto const& d : dateien) {
         struct stat st;
         EXPECT_EQ(stat((dann + "/" + d).c_str(), &st), 0) << d << " is not installed";
