@@ -140,18 +140,18 @@ Aufruf leseBefehlszeile(CLI::App& app, int argc, char** argv) {
     CLI::Option* failFrom = check->add_option(
         "--fail-from", t.failFrom, "inject faults: every call of the plug-in into the host from the N-th on throws (not with --fail-at)");
     failFrom->type_name("N");
-    check->add_option("FILE", a.check.dateien, "case files, checked in this order")->required();
+    check->add_option("FILE", a.check.dateien, "case files, checked in this order")->required()->type_name("");
 
     CLI::App* field = app.add_subcommand("field", "show the field information of each KEY in YEAR");
     flag(field, "--json", a.feld.json, "write one JSON object a line, one for each key");
     field->add_option("--form", t.form, "ask at form N (1 unless given)")->type_name("N");
     field->add_option("--row", t.row, "ask at row N (1 unless given)")->type_name("N");
-    field->add_option("YEAR", t.jahr, "the assessment year")->required();
-    field->add_option("KEY", a.feld.kennzahlen, "seven-digit field keys")->required();
+    field->add_option("YEAR", t.jahr, "the assessment year")->required()->type_name("");
+    field->add_option("KEY", a.feld.kennzahlen, "seven-digit field keys")->required()->type_name("");
 
     CLI::App* forms = app.add_subcommand("forms", "list the forms of YEAR in their sort order");
     flag(forms, "--json", a.forms.json, "write one JSON object a line, one for each form");
-    forms->add_option("YEAR", t.jahr, "the assessment year")->required();
+    forms->add_option("YEAR", t.jahr, "the assessment year")->required()->type_name("");
 
     CLI::App* plugin = app.add_subcommand("plugin", "show what the plug-in's registration handed the host");
     bool pluginJson = false;
