@@ -102,8 +102,9 @@ Aufruf leseBefehlszeile(CLI::App& app, int argc, char** argv) {
         "shows what it registered and what its field information answers.\n"
         "Exit status: 0 every case passed (every key found), 1 findings (a key not found),\n"
         "2 something could not be done (a refused file, an error, a wrong command line).");
-    app.footer("Run 'vemo-host COMMAND --help' for the options of a command. The case file, the\n"
-               "output and the messages are described in docs/case-file.md and docs/output.md.");
+    app.footer("Run 'vemo-host COMMAND --help' for the options of a command; --plugin PATH may\n"
+               "stand before or after the command. The case file, the output and the messages are\n"
+               "described in docs/case-file.md and docs/output.md (share/doc/pruvo when installed).");
     app.set_help_flag("-h,--help", "print this help and exit");
     app.fallthrough();
     app.require_subcommand(0, 1);
