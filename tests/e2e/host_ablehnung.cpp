@@ -236,6 +236,45 @@ TEST(HostAblehnung, ZuTiefeNamenUndZuVieleFormulare) {
     }
 }
 
+// The scan before the parser reads every kind of TOML value to its end: a name of four
+// parts after each is still found at its line (were the scan to stop early, the parser
+// would read the names after it, however deep).
+TEST(HostAblehnung, DieVorpruefungLiestJedenWertZuEnde) {
+    struct Fall {
+        char const* was;
+        char const* text;  // ends with a line end; the deep name follows on the next line
+    };
+    static Fall const faelle[] = {
+        {"date-time with a blank", "t = 1979-05-27 07:32:00.999-08:00\n"},
+        {"local date and time", "d = 1979-05-27\nz = 07:32:00\n"},
+        {"numbers", "n = [+1_000, 0x1F, 0o7, 0b1, 6.626e-34, -inf, nan, true]\n"},
+        {"basic string with escapes", "s = \"a \\\" b \\\\\" # \"\n"},
+        {"literal string with a backslash", "s = 'C:\\dir\\' # '\n"},
+        {"multi-line string ending in quotes", "s = \"\"\"\nx = \"\"\n\\\"\"\" \"\"\"\"\"\n"},
+        {"multi-line literal ending in quotes", "s = '''\n[a.b.c.d]\n'''''\n"},
+        {"line-ending backslash", "s = \"\"\"a \\\n  b\"\"\"\n"},
+        {"array over lines with comments", "a = [ # [\n  1, # ]\n  [2, [3]], { x = 1 },\n]\n"},
+        {"inline table with dotted keys", "i = { a.b.c = 1, \"q.r\".s = 'x', e = {} }\n"},
+        {"quoted key with dots", "\"a.b.c.d.e\" = 1\n'x.y'.z = 2\n"},
+        {"table headers", "[ t ]\n[[ u . v ]]\n[\"w.x.y.z\".a]\n"},
+        {"line ends CR LF", "a = 1\r\nb = \"x\"\r\n"},
+        {"comment only", "# a.b.c.d = 1\n"},
+    };
+    for (auto const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::string const text = f.text;
+        long zeile = 1;
+        for (char c : text)
+            if (c == '\n') ++zeile;
+        e2e::CaseFile fall(text + "a.b.c.d = 1\n");
+        e2e::HostRun lauf = e2e::runHost({"check", "--json", fall.path(), naechste});
+        pruefeAbgelehnt(lauf, fall.path(), zeile, "a key of 4 dotted parts");
+        // Only the deep name is refused.
+        ASSERT_FALSE(lauf.lines.empty()) << lauf;
+        EXPECT_EQ(lauf.lines[0].value("errors", json::array()).size(), 1u) << lauf;
+    }
+}
+
 // The near misses: three parts, 999 forms, names in strings and comments.
 TEST(HostAblehnung, DreiTeileUndNeunhundertneunundneunzigFormulareWerdenGeprueft) {
     std::string neunhundert = "year = 2009\n";
