@@ -187,7 +187,8 @@ public:
     // One line after several files, or with --quiet, for a person.
     void zusammenfassen() const {
         if (aufruf.json || (aufruf.dateien.size() < 2 && !aufruf.leise)) return;
-        ausgabe.text("summary: " + std::to_string(aufruf.dateien.size()) + " files, " +
+        ausgabe.text("summary: " + std::to_string(aufruf.dateien.size()) +
+                     (aufruf.dateien.size() == 1 ? " file, " : " files, ") +
                      std::to_string(anzahl[0]) + " passed, " + std::to_string(anzahl[1]) +
                      " with findings, " + std::to_string(anzahl[2]) + " refused, " +
                      std::to_string(anzahl[3]) + " error" + (anzahl[3] == 1 ? "" : "s") + "\n");

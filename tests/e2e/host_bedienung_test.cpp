@@ -141,6 +141,9 @@ TEST(HostBedienung, ZusammenfassungUndQuiet) {
 
     e2e::HostRun einzeln = e2e::runHost({"check", vorsatz2});
     EXPECT_EQ(einzeln.out.find("summary:"), std::string::npos) << einzeln;
+    e2e::HostRun einzelnLeise = e2e::runHost({"check", "--quiet", beispiel});
+    EXPECT_EQ(einzelnLeise.out, "summary: 1 file, 1 passed, 0 with findings, 0 refused, 0 errors\n")
+        << einzelnLeise;
     // JSON Lines hold one object for each file, and no summary; --quiet leaves out the passed.
     e2e::HostRun json = e2e::runHost({"check", "--json", "--quiet", beispiel, vorsatz2});
     ASSERT_EQ(json.lines.size(), 1u) << json;
