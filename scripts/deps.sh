@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkgconf python3 libboost-dev libtomlplusplus-dev
-          nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev binutils)
+          nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev binutils)
 
 missing=()
 for p in "${packages[@]}"; do
