@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkgconf python3 libboost-dev libtomlplusplus-dev
-          nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev binutils clang-tidy-14
-          clang-format-14)
+          nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev binutils
+          clang-tidy-14 clang-format-14)
 
 missing=()
 for p in "${packages[@]}"; do

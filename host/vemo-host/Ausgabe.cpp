@@ -26,9 +26,56 @@ void Ausgabe::meldung(std::string const& datei, long zeile, std::string const& w
     meldung(fuerMenschUtf8(datei) + ":" + std::to_string(zeile) + ": " + was);
 }
 
+void Ausgabe::meldung(std::string const& datei, std::string const& was) {
+    meldung(fuerMenschUtf8(datei) + ": " + was);
+}
+
 bool Ausgabe::abschliessen() {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) fehler = true;
     return !fehler;
+}
+
+namespace {
+
+// Characters of a UTF-8 text.
+size_t laenge(std::string const& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace
+
+Tabelle::Tabelle(std::vector<std::string> kopf, std::vector<bool> rechts)
+    : rechtsbuendig(std::move(rechts)) {
+    zeilen.push_back(std::move(kopf));
+}
+
+void Tabelle::zeile(std::vector<std::string> z) { zeilen.push_back(std::move(z)); }
+
+std::string Tabelle::text(std::string const& einzug) const {
+    std::vector<size_t> breite;
+    for (auto const& z : zeilen) {
+        if (breite.size() < z.size()) breite.resize(z.size(), 0);
+        for (size_t i = 0; i < z.size(); ++i) breite[i] = std::max(breite[i], laenge(z[i]));
+    }
+    std::string s;
+    for (auto const& z : zeilen) {
+        std::string zeile = einzug;
+        for (size_t i = 0; i < z.size(); ++i) {
+            std::string const fuell(breite[i] - laenge(z[i]), ' ');
+            bool const letzte = i + 1 == z.size();
+            if (i < rechtsbuendig.size() && rechtsbuendig[i])
+                zeile += fuell + z[i];
+            else
+                zeile += z[i] + (letzte ? std::string() : fuell);
+            if (!letzte) zeile += "  ";
+        }
+        while (!zeile.empty() && zeile.back() == ' ') zeile.pop_back();
+        s += zeile + "\n";
+    }
+    return s;
 }
 
 }  // namespace hostprogramm

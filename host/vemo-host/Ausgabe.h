@@ -1,16 +1,29 @@
-// Standard output and standard error of vemo-host.
+// Standard output and standard error of vemo-host, and the exit status of its commands.
 //
 // Results go to standard output (a JSON object a line, or text for a person); diagnostics
-// go to standard error. A failed write of standard output is remembered, and the program
-// then ends with status 2.
+// go to standard error in three forms: "FILE:LINE: text" for a line of a case file,
+// "FILE: text" for a whole file (with "error:" or "warning:" before a fault of the run),
+// "vemo-host: text" for the program itself. A failed write of standard output is
+// remembered, and the program then ends with status 2.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace vemo {
 namespace hostprogramm {
+
+// The exit status of a command, and of each file or key it handled; the worse one wins.
+enum class Status : int {
+    ok = 0,          // every case passed, every key was found
+    befunde = 1,     // findings, or a key not found
+    fehler = 2       // something could not be done
+};
+
+inline Status schlimmer(Status a, Status b) { return static_cast<int>(a) >= static_cast<int>(b) ? a : b; }
 
 class Ausgabe {
 public:
@@ -23,12 +36,31 @@ public:
     void meldung(std::string const& zeile);
     // "FILE:LINE: what is wrong" on standard error; the file name is escaped for a person.
     void meldung(std::string const& datei, long zeile, std::string const& was);
+    // "FILE: what is wrong" on standard error, for the whole file.
+    void meldung(std::string const& datei, std::string const& was);
     // Flushes standard output; true when every write of standard output succeeded.
     bool abschliessen();
     bool fehlgeschlagen() const { return fehler; }
 
 private:
     bool fehler = false;
+};
+
+// Aligned columns for a person: the first row is the heading; cells are UTF-8 and
+// counted in characters; a row may have fewer cells than the heading. Two blanks between
+// columns, no blanks at the end of a line.
+class Tabelle {
+public:
+    // `rechts[i]`: column i is aligned to the right (numbers); missing entries mean left.
+    explicit Tabelle(std::vector<std::string> kopf, std::vector<bool> rechts = {});
+    void zeile(std::vector<std::string> z);
+    bool leer() const { return zeilen.size() <= 1; }
+    // Every row, each line begun with `einzug`.
+    std::string text(std::string const& einzug = std::string()) const;
+
+private:
+    std::vector<std::vector<std::string> > zeilen;
+    std::vector<bool> rechtsbuendig;
 };
 
 }  // namespace hostprogramm

@@ -1,5 +1,7 @@
 // vemo-host check: one tax case and one result collector for each case file, in argument
-// order; a bad file never stops the files after it.
+// order; a bad file never stops the files after it. Each file ends in one of four
+// verdicts (passed, not passed, refused, error), shown for a person or as one JSON object
+// of a fixed shape for each verdict; the refusals themselves are made in FallDatei.cpp.
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +10,6 @@
 
 #include "Befehle.h"
 #include "FallDatei.h"
-#include "FeldInfoBefehle.h"
 #include "Texte.h"
 #include "vemo/exception.h"
 #include "vemobasis/MemorySteuerFall.h"
@@ -22,55 +23,31 @@ namespace {
 
 using ojson = nlohmann::ordered_json;
 
+// Refusals of one file shown on standard error and in its JSON object; the others are
+// counted.
+constexpr size_t maxGezeigteAblehnungen = 50;
+
+enum class Urteil { bestanden, nichtBestanden, abgelehnt, fehler };
+
+char const* urteilName(Urteil u) {
+    switch (u) {
+        case Urteil::bestanden:
+            return "passed";
+        case Urteil::nichtBestanden:
+            return "not passed";
+        case Urteil::abgelehnt:
+            return "refused";
+        case Urteil::fehler:
+            return "error";
+    }
+    return "";
+}
+
 // What one check run left behind.
 struct Lauf {
     bool beendet = false;  // validate answered (did not throw)
     int antwort = 0;
     std::string fehler;  // the exception that ended the run
-};
-
-// Columns for a person, aligned; numbers on the right.
-class Tabelle {
-public:
-    explicit Tabelle(std::vector<std::string> kopf, std::vector<bool> rechts)
-        : rechtsbuendig(std::move(rechts)) {
-        zeilen.push_back(std::move(kopf));
-    }
-    void zeile(std::vector<std::string> z) { zeilen.push_back(std::move(z)); }
-
-    std::string text(std::string const& einzug) const {
-        std::vector<size_t> breite(zeilen.front().size(), 0);
-        for (auto const& z : zeilen)
-            for (size_t i = 0; i < z.size(); ++i) breite[i] = std::max(breite[i], laenge(z[i]));
-        std::string s;
-        for (auto const& z : zeilen) {
-            std::string zeile = einzug;
-            for (size_t i = 0; i < z.size(); ++i) {
-                std::string fuell(breite[i] - laenge(z[i]), ' ');
-                bool const letzte = i + 1 == z.size();
-                if (rechtsbuendig[i])
-                    zeile += fuell + z[i];
-                else
-                    zeile += z[i] + (letzte ? std::string() : fuell);
-                if (!letzte) zeile += "  ";
-            }
-            while (!zeile.empty() && zeile.back() == ' ') zeile.pop_back();
-            s += zeile + "\n";
-        }
-        return s;
-    }
-
-private:
-    // Characters of a UTF-8 text.
-    static size_t laenge(std::string const& s) {
-        size_t n = 0;
-        for (unsigned char c : s)
-            if ((c & 0xC0) != 0x80) ++n;
-        return n;
-    }
-
-    std::vector<std::vector<std::string> > zeilen;
-    std::vector<bool> rechtsbuendig;
 };
 
 // A Latin-1 value for a person, in quotes; quotes inside are escaped as well.
@@ -98,8 +75,9 @@ ojson jsonListe(Folge const& folge, Eintrag eintrag) {
     return liste;
 }
 
-ojson befundeAlsJson(vemo::host::RecordingPruefErgebnis const& ergebnis) {
-    return jsonListe(ergebnis.getBefunde(), [](vemo::host::Befund const& b) {
+ojson befundeAlsJson(vemo::host::MemorySteuerFall const& fall,
+                     vemo::host::RecordingPruefErgebnis const& ergebnis) {
+    return jsonListe(ergebnis.getBefunde(), [&fall](vemo::host::Befund const& b) {
         ojson j;
         j["rule"] = latin1NachUtf8(b.regelText);
         j["result"] = b.ergebnisId;
@@ -109,6 +87,11 @@ ojson befundeAlsJson(vemo::host::RecordingPruefErgebnis const& ergebnis) {
                 jsonListe(b.felder, [](std::string const& f) { return latin1NachUtf8(f); });
             j["form"] = b.lfdNr;
             j["row"] = b.index;
+            // The value standing at each field after the run, null where there is none.
+            j["values"] = jsonListe(b.felder, [&fall, &b](std::string const& f) {
+                std::string const* w = fall.findeWert(f, b.lfdNr, b.index);
+                return w ? ojson(latin1NachUtf8(*w)) : ojson();
+            });
         }
         return j;
     });
@@ -165,49 +148,35 @@ std::string geschriebenFuerMensch(vemo::host::MemorySteuerFall const& fall) {
     return s + t.text("  ");
 }
 
+// "FILE:LINE: text", or "FILE: text" for the whole file; the name escaped for a person.
+std::string meldungsText(std::string const& datei, Meldung const& m) {
+    return fuerMenschUtf8(datei) + (m.ganzeDatei ? "" : ":" + std::to_string(m.zeile)) + ": " + m.text;
+}
+
 class Pruefer {
 public:
     Pruefer(PluginModul& p, CheckAufruf const& a, Ausgabe& o) : plugin(p), aufruf(a), ausgabe(o) {}
 
-    // Status of one file: 0, 1 or 2.
-    int pruefe(std::string const& datei) {
+    Status pruefe(std::string const& datei) {
         vemo::host::neueDatei();
         FallLesung lesung = leseFallDatei(datei);
+        if (lesung.gelesen && lesung.fall.jahrGegeben) {
+            PluginAuskunftFuerFall auskunft(plugin, lesung.fall.fallart, lesung.fall.jahr);
+            try {
+                pruefeGegenPlugin(lesung, auskunft, aufruf.allowUnknown);
+            } catch (FeldInfoFehlt const& f) {
+                if (lesung.ok()) return fehlerOhneLauf(datei, f.text);
+            } catch (...) {
+                return fehlerOhneLauf(datei, "the master-data check of the case failed: " +
+                                                 beschreibeAktuelleAusnahme());
+            }
+        }
+        for (auto const& w : lesung.warnungen)
+            ausgabe.meldung(meldungsText(datei, Meldung{w.zeile, "warning: " + w.text, w.ganzeDatei}));
         if (!lesung.ok()) return ablehnen(datei, lesung.ablehnungen);
         FallDaten const& fall = lesung.fall;
 
-        std::vector<Meldung> ablehnungen;
-        bool const jahrRegistriert = plugin.istValidierungRegistriert(fall.fallart, fall.jahr);
-        if (!jahrRegistriert) {
-            bool fallartBekannt = false;
-            for (auto const* e : plugin.serviceErweiterungen())
-                if (dynamic_cast<VEMOValidierungsServiceErweiterung const*>(e))
-                    for (auto const& u : e->getUnterfallarten())
-                        if (u.first.code == fall.fallart) fallartBekannt = true;
-            if (!fallartBekannt)
-                ablehnungen.push_back(
-                    Meldung{fall.fallartZeile, "case type " + std::to_string(fall.fallart) +
-                                                   " is not registered by the plug-in"});
-            else
-                ablehnungen.push_back(
-                    Meldung{fall.jahrZeile, "year " + std::to_string(fall.jahr) +
-                                                " is not registered by the plug-in for case type " +
-                                                std::to_string(fall.fallart)});
-            return ablehnen(datei, ablehnungen);
-        }
-
         std::string fehler;
-        if (!plugin.feldInfoVorbereiten(fehler)) return fehlerOhneLauf(datei, fehler);
-        StammdatenPruefung stamm;
-        try {
-            stamm = pruefeGegenStammdaten(plugin, fall, aufruf.allowUnknown);
-        } catch (...) {
-            return fehlerOhneLauf(
-                datei, "the master-data check of the case failed: " + beschreibeAktuelleAusnahme());
-        }
-        for (auto const& w : stamm.warnungen) ausgabe.meldung(datei, w.zeile, "warning: " + w.text);
-        if (!stamm.ablehnungen.empty()) return ablehnen(datei, stamm.ablehnungen);
-
         vemo::service::ValidierungsService* dienst =
             plugin.validierungsService(fall.fallart, fall.jahr, fehler);
         if (!dienst) return fehlerOhneLauf(datei, fehler);
@@ -215,9 +184,19 @@ public:
         return pruefeFall(datei, fall, *dienst);
     }
 
+    // One line after several files, or with --quiet, for a person.
+    void zusammenfassen() const {
+        if (aufruf.json || (aufruf.dateien.size() < 2 && !aufruf.leise)) return;
+        ausgabe.text("summary: " + std::to_string(aufruf.dateien.size()) +
+                     (aufruf.dateien.size() == 1 ? " file, " : " files, ") +
+                     std::to_string(anzahl[0]) + " passed, " + std::to_string(anzahl[1]) +
+                     " with findings, " + std::to_string(anzahl[2]) + " refused, " +
+                     std::to_string(anzahl[3]) + " error" + (anzahl[3] == 1 ? "" : "s") + "\n");
+    }
+
 private:
-    int pruefeFall(std::string const& datei, FallDaten const& daten,
-                   vemo::service::ValidierungsService& dienst) {
+    Status pruefeFall(std::string const& datei, FallDaten const& daten,
+                      vemo::service::ValidierungsService& dienst) {
         // Year and case type are registered ones, so they fit.
         long const jahr = static_cast<long>(daten.jahr);
         int const fallart = static_cast<int>(daten.fallart);
@@ -242,14 +221,13 @@ private:
         vemo::host::schliesseOffenenDialog(
             fuerMenschUtf8(datei) +
             ": warning: the progress dialog was still open at the end of the run; closed");
-        int status = 0;
         if (!lauf.beendet) {
-            ausgabe.meldung(fuerMenschUtf8(datei) + ": error: " + lauf.fehler);
-            zeigeLauf(datei, fall, ergebnis, lauf);
-            return 2;
+            ausgabe.meldung(datei, "error: " + lauf.fehler);
+            zeigeLauf(datei, fall, ergebnis, lauf, Status::fehler);
+            return Status::fehler;
         }
         bool const mitBefunden = !ergebnis.getBefunde().empty();
-        if (lauf.antwort == 1) status = std::max(status, 1);
+        Status status = lauf.antwort == 1 ? Status::befunde : Status::ok;
         std::string widerspruch;
         if (lauf.antwort == 0 && mitBefunden)
             widerspruch = "validate answered 0, yet " +
@@ -260,19 +238,29 @@ private:
         else if (lauf.antwort != 0 && lauf.antwort != 1)
             widerspruch = "validate answered " + std::to_string(lauf.antwort) + ", neither 0 nor 1";
         if (!widerspruch.empty()) {
-            ausgabe.meldung(fuerMenschUtf8(datei) + ": warning: " + widerspruch);
-            status = 2;
+            ausgabe.meldung(datei, "warning: " + widerspruch);
+            status = Status::fehler;
         }
-        zeigeLauf(datei, fall, ergebnis, lauf);
+        zeigeLauf(datei, fall, ergebnis, lauf, status);
         return status;
     }
 
+    // Counts the verdict; false when the file is not shown (--quiet and passed).
+    bool zaehle(Urteil urteil) {
+        ++anzahl[static_cast<int>(urteil)];
+        return !(aufruf.leise && urteil == Urteil::bestanden);
+    }
+
     void zeigeLauf(std::string const& datei, vemo::host::MemorySteuerFall const& fall,
-                   vemo::host::RecordingPruefErgebnis const& ergebnis, Lauf const& lauf) {
+                   vemo::host::RecordingPruefErgebnis const& ergebnis, Lauf const& lauf,
+                   Status status) {
+        Urteil const urteil = !lauf.beendet     ? Urteil::fehler
+                              : lauf.antwort == 0 ? Urteil::bestanden
+                                                  : Urteil::nichtBestanden;
+        if (!zaehle(urteil)) return;
         SteuerFallId const& id = fall.steuerFallId;
         if (aufruf.json) {
-            ojson j;
-            j["file"] = datei;
+            ojson j = kopf(datei, urteil, status);
             if (lauf.beendet) {
                 j["result"] = lauf.antwort;
                 j["tax_number"] = latin1NachUtf8(id.steuerId.steuerNummer);
@@ -284,7 +272,7 @@ private:
             } else {
                 j["error"] = lauf.fehler;
             }
-            j["findings"] = befundeAlsJson(ergebnis);
+            j["findings"] = befundeAlsJson(fall, ergebnis);
             j["written"] = geschriebenAlsJson(fall);
             ausgabe.json(j);
             return;
@@ -306,42 +294,72 @@ private:
         ausgabe.text(s);
     }
 
-    int ablehnen(std::string const& datei, std::vector<Meldung> const& ablehnungen) {
-        std::string alle;
-        for (auto const& m : ablehnungen) {
-            ausgabe.meldung(datei, m.zeile, m.text);
-            if (!alle.empty()) alle += "; ";
-            alle += datei + ":" + std::to_string(m.zeile) + ": " + m.text;
-        }
-        if (aufruf.json)
-            ausgabe.json(ojson{{"file", datei}, {"error", alle}});
-        else
-            ausgabe.text("== " + fuerMenschUtf8(datei) + "\n" + fuerMenschUtf8(datei) +
-                         ": REFUSED, not checked\n");
-        return 2;
+    static ojson kopf(std::string const& datei, Urteil urteil, Status status) {
+        return ojson{{"file", datei},
+                     {"verdict", urteilName(urteil)},
+                     {"status", static_cast<int>(status)}};
     }
 
-    int fehlerOhneLauf(std::string const& datei, std::string const& fehler) {
-        ausgabe.meldung(fuerMenschUtf8(datei) + ": error: " + fehler);
-        if (aufruf.json)
-            ausgabe.json(ojson{{"file", datei}, {"error", fehler}});
-        else
+    Status ablehnen(std::string const& datei, std::vector<Meldung> const& ablehnungen) {
+        size_t const gezeigt = std::min(ablehnungen.size(), maxGezeigteAblehnungen);
+        std::string alle;
+        ojson liste = ojson::array();
+        for (size_t i = 0; i < gezeigt; ++i) {
+            Meldung const& m = ablehnungen[i];
+            std::string const text = meldungsText(datei, m);
+            ausgabe.meldung(text);
+            if (!alle.empty()) alle += "; ";
+            alle += text;
+            liste.push_back(ojson{{"line", m.ganzeDatei ? ojson() : ojson(m.zeile)},
+                                  {"message", m.text}});
+        }
+        size_t const weitere = ablehnungen.size() - gezeigt;
+        if (weitere > 0)
+            ausgabe.meldung(datei, "and " + std::to_string(weitere) + " more refusals, not shown");
+        if (!zaehle(Urteil::abgelehnt)) return Status::fehler;
+        if (aufruf.json) {
+            ojson j = kopf(datei, Urteil::abgelehnt, Status::fehler);
+            j["error"] = alle;
+            j["line"] = liste.at(0).at("line");
+            j["errors"] = liste;
+            j["errors_not_shown"] = weitere;
+            ausgabe.json(j);
+        } else {
+            ausgabe.text("== " + fuerMenschUtf8(datei) + "\n" + fuerMenschUtf8(datei) +
+                         ": REFUSED, not checked\n");
+        }
+        return Status::fehler;
+    }
+
+    Status fehlerOhneLauf(std::string const& datei, std::string const& fehler) {
+        ausgabe.meldung(datei, "error: " + fehler);
+        if (!zaehle(Urteil::fehler)) return Status::fehler;
+        if (aufruf.json) {
+            ojson j = kopf(datei, Urteil::fehler, Status::fehler);
+            j["error"] = fehler;
+            j["findings"] = ojson::array();
+            j["written"] = ojson::array();
+            ausgabe.json(j);
+        } else {
             ausgabe.text("== " + fuerMenschUtf8(datei) + "\n" + fuerMenschUtf8(datei) +
                          ": ERROR, not checked (" + fehler + ")\n");
-        return 2;
+        }
+        return Status::fehler;
     }
 
     PluginModul& plugin;
     CheckAufruf const& aufruf;
     Ausgabe& ausgabe;
+    size_t anzahl[4] = {0, 0, 0, 0};  // by Urteil
 };
 
 }  // namespace
 
-int befehlCheck(PluginModul& plugin, CheckAufruf const& aufruf, Ausgabe& ausgabe) {
+Status befehlCheck(PluginModul& plugin, CheckAufruf const& aufruf, Ausgabe& ausgabe) {
     Pruefer pruefer(plugin, aufruf, ausgabe);
-    int status = 0;
-    for (auto const& datei : aufruf.dateien) status = std::max(status, pruefer.pruefe(datei));
+    Status status = Status::ok;
+    for (auto const& datei : aufruf.dateien) status = schlimmer(status, pruefer.pruefe(datei));
+    pruefer.zusammenfassen();
     return status;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <map>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -31,6 +32,11 @@ std::string typName(toml::node const& knoten) {
     return s.str();
 }
 
+std::string zuVieleFormulare() {
+    return "form " + std::to_string(maxFormulare + 1) + ": a case holds at most " +
+           std::to_string(maxFormulare) + " forms";
+}
+
 std::string zitat(std::string const& name) { return "'" + fuerMenschUtf8(name) + "'"; }
 
 bool istKennzahl(std::string const& s) {
@@ -48,6 +54,254 @@ bool istZeilenSchluessel(std::string const& s, long& zeile) {
     return true;
 }
 
+// ---------------------------------------------------------------------------------------
+// The scan before the parser. The parser builds its tree recursively: a key or a table
+// name of tens of thousands of dotted parts overflows the stack inside it, and the program
+// would die without a word and without checking the files after this one. A case file
+// needs three dotted parts at most ([[form]], a key, a row), so a deeper name is refused by
+// its line; so is the [[form]] table one beyond the most a case holds, before any form
+// costs a tax case.
+//
+// The scan knows as much TOML as finding the keys needs: strings of all four kinds with
+// their escapes, comments, arrays and inline tables (whose keys are checked too). It
+// accepts every text that the parser accepts, and more; at the first thing that no TOML
+// can hold it stops, because the parser stops there as well and reads nothing after it.
+class Vorpruefung {
+public:
+    explicit Vorpruefung(std::string const& t) : text(t) {}
+
+    std::vector<Meldung> pruefe() {
+        while (oberste()) {
+        }
+        return ablehnungen;
+    }
+
+private:
+    // A name as the scan reads it: the number of its dotted parts and the first of them
+    // (a bare part as written, a quoted one without its quotes; escapes stay undecoded).
+    struct Name {
+        size_t anzahl = 0;
+        std::string erster;
+    };
+
+    bool ende() const { return pos >= text.size(); }
+    char zeichen() const { return ende() ? '\0' : text[pos]; }
+    bool folgt(char const* s) const { return text.compare(pos, std::strlen(s), s) == 0; }
+
+    void weiter() {
+        if (text[pos] == '\n') ++zeile;
+        ++pos;
+    }
+
+    void leerzeichen() {
+        while (!ende() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    }
+
+    // Blanks, line ends and comments (between the values of an array or an inline table).
+    void leerraum() {
+        for (;;) {
+            leerzeichen();
+            if (zeichen() == '\r' || zeichen() == '\n') {
+                weiter();
+            } else if (zeichen() == '#') {
+                while (!ende() && text[pos] != '\n') ++pos;
+            } else {
+                return;
+            }
+        }
+    }
+
+    // Everything up to a blank, a separator, a quote or a comment: a bare key, a number,
+    // a date, a boolean. False when there is nothing.
+    bool wort() {
+        size_t const beginn = pos;
+        while (!ende() && std::strchr(" \t\r\n.,=[]{}\"'#", text[pos]) == nullptr) ++pos;
+        return pos > beginn;
+    }
+
+    // One string of any kind at pos; false when it does not end as TOML requires.
+    bool zeichenkette(std::string* inhalt) {
+        char const q = text[pos];
+        char const drei[4] = {q, q, q, '\0'};
+        if (folgt(drei)) {
+            pos += 3;
+            for (;;) {
+                if (ende()) return false;
+                if (q == '"' && text[pos] == '\\') {
+                    ++pos;
+                    if (ende()) return false;
+                    weiter();
+                } else if (folgt(drei)) {
+                    pos += 3;
+                    // Up to two quotes right before the closing three belong to the text.
+                    for (int i = 0; i < 2 && zeichen() == q; ++i) ++pos;
+                    return true;
+                } else {
+                    weiter();
+                }
+            }
+        }
+        size_t const beginn = ++pos;
+        for (;;) {
+            if (ende() || text[pos] == '\n') return false;
+            if (q == '"' && text[pos] == '\\') {
+                pos += 2;
+                continue;
+            }
+            if (text[pos] == q) break;
+            ++pos;
+        }
+        if (inhalt) inhalt->assign(text, beginn, pos - beginn);
+        ++pos;
+        return true;
+    }
+
+    // A dotted name at pos, checked for its depth; false when there is none.
+    bool name(Name& n, char const* was) {
+        long const z = zeile;
+        for (;;) {
+            leerzeichen();
+            std::string* teil = n.anzahl == 0 ? &n.erster : nullptr;
+            char const c = zeichen();
+            if (c == '"' || c == '\'') {
+                char const drei[4] = {c, c, c, '\0'};
+                if (folgt(drei) || !zeichenkette(teil)) return false;
+            } else {
+                size_t const beginn = pos;
+                if (!wort()) return false;
+                if (teil) teil->assign(text, beginn, pos - beginn);
+            }
+            ++n.anzahl;
+            leerzeichen();
+            if (zeichen() != '.') break;
+            ++pos;
+        }
+        if (n.anzahl > static_cast<size_t>(maxSchluesselTeile))
+            ablehnen(z, std::string(was) + " of " + std::to_string(n.anzahl) +
+                            " dotted parts; a case file needs three at most");
+        return true;
+    }
+
+    void ablehnen(long z, std::string text) {
+        ablehnungen.push_back(Meldung{z, std::move(text)});
+    }
+
+    // One statement of the top level; false at the end of the text or where it stops.
+    bool oberste() {
+        leerraum();
+        if (ende()) return false;
+        if (zeichen() == '[') {
+            long const z = zeile;
+            ++pos;
+            bool const reihe = zeichen() == '[';
+            if (reihe) ++pos;
+            Name n;
+            if (!name(n, "a table name")) return false;
+            if (!folgt(reihe ? "]]" : "]")) return false;
+            pos += reihe ? 2 : 1;
+            if (reihe && n.anzahl == 1 && n.erster == "form" && ++formulare == maxFormulare + 1)
+                ablehnen(z, zuVieleFormulare());
+            return zeilenRest();
+        }
+        Name n;
+        if (!name(n, "a key") || zeichen() != '=') return false;
+        ++pos;
+        return wert() && zeilenRest();
+    }
+
+    // After a statement: blanks and a comment up to the line end.
+    bool zeilenRest() {
+        leerzeichen();
+        if (zeichen() == '#')
+            while (!ende() && text[pos] != '\n') ++pos;
+        if (ende()) return true;
+        if (zeichen() == '\r') ++pos;
+        if (zeichen() != '\n') return false;
+        weiter();
+        return true;
+    }
+
+    // A number, a date or a boolean; it may hold points, and a date-time a blank between
+    // the date and the time.
+    bool skalar() {
+        size_t const beginn = pos;
+        for (;;) {
+            if (zeichen() == '.') {
+                ++pos;
+            } else if (!wort()) {
+                break;
+            }
+            bool const datum = pos - beginn == 10 && text[beginn + 4] == '-' && text[beginn + 7] == '-';
+            if (datum && zeichen() == ' ' && pos + 1 < text.size() && text[pos + 1] >= '0' &&
+                text[pos + 1] <= '9')
+                ++pos;
+        }
+        return pos > beginn;
+    }
+
+    // One value with everything nested in it, without recursion: the nesting is as deep
+    // as the file makes it.
+    bool wert() {
+        enum class Stelle { wert, nachWert, schluessel };
+        std::vector<char> offen;  // '[' or '{' for each open array and inline table
+        Stelle stelle = Stelle::wert;
+        for (;;) {
+            if (offen.empty())
+                leerzeichen();
+            else
+                leerraum();
+            if (offen.empty() && stelle == Stelle::nachWert) return true;
+            if (ende()) return false;
+            char const c = zeichen();
+            if (stelle == Stelle::wert) {
+                if (c == '"' || c == '\'') {
+                    if (!zeichenkette(nullptr)) return false;
+                    stelle = Stelle::nachWert;
+                } else if (c == '[' || c == '{') {
+                    offen.push_back(c);
+                    ++pos;
+                    stelle = c == '{' ? Stelle::schluessel : Stelle::wert;
+                } else if (c == ']' && !offen.empty() && offen.back() == '[') {
+                    // An empty array, or a comma before its end.
+                    offen.pop_back();
+                    ++pos;
+                    stelle = Stelle::nachWert;
+                } else if (skalar()) {
+                    stelle = Stelle::nachWert;
+                } else {
+                    return false;
+                }
+            } else if (stelle == Stelle::nachWert) {
+                if (c == ',') {
+                    ++pos;
+                    stelle = offen.back() == '{' ? Stelle::schluessel : Stelle::wert;
+                } else if ((c == ']' && offen.back() == '[') || (c == '}' && offen.back() == '{')) {
+                    offen.pop_back();
+                    ++pos;
+                } else if (!skalar()) {
+                    // (After a blank, the time of a date-time is read as more of the value.)
+                    return false;
+                }
+            } else if (c == '}') {
+                offen.pop_back();
+                ++pos;
+                stelle = Stelle::nachWert;
+            } else {
+                Name n;
+                if (!name(n, "a key") || zeichen() != '=') return false;
+                ++pos;
+                stelle = Stelle::wert;
+            }
+        }
+    }
+
+    std::string const& text;
+    size_t pos = 0;
+    long zeile = 1;
+    long formulare = 0;
+    std::vector<Meldung> ablehnungen;
+};
+
 class Leser {
 public:
     explicit Leser(FallLesung& r) : ergebnis(r), fall(r.fall) {}
@@ -57,9 +311,10 @@ public:
             std::string const name(schluessel.str());
             long const zeile = zeileVon(schluessel.source());
             if (name == "year") {
-                ganzeZahl(name, wert, fall.jahr, fall.jahrZeile, fall.jahrGegeben);
+                ganzeZahl(name, wert, fall.jahr, fall.jahrZeile, fall.jahrGegeben, fall.jahrGueltig);
             } else if (name == "case_type") {
-                ganzeZahl(name, wert, fall.fallart, fall.fallartZeile, fall.fallartGegeben);
+                ganzeZahl(name, wert, fall.fallart, fall.fallartZeile, fall.fallartGegeben,
+                          fall.fallartGueltig);
             } else if (name == "header") {
                 if (auto const* kopf = wert.as_table())
                     lieseKopf(*kopf);
@@ -74,7 +329,8 @@ public:
                 ablehnen(zeile, "unknown name " + zitat(name));
             }
         }
-        if (!fall.jahrGegeben) ablehnen(1, "'year' is missing");
+        if (!fall.jahrGegeben)
+            ergebnis.ablehnungen.push_back(Meldung{1, "'year' is missing", true});
         std::sort(fall.eintraege.begin(), fall.eintraege.end(),
                   [](FallEintrag const& a, FallEintrag const& b) {
                       return std::tie(a.formular, a.kennzahl, a.zeile) <
@@ -96,9 +352,10 @@ private:
 
     // A top-level integer: given, at the value's line; refused when it is no integer.
     void ganzeZahl(std::string const& name, toml::node const& wert, long long& ziel,
-                   long& zeile, bool& gegeben) {
+                   long& zeile, bool& gegeben, bool& gueltig) {
         gegeben = true;
         zeile = zeileVon(wert.source());
+        gueltig = wert.is_integer();
         if (auto const* z = wert.as_integer())
             ziel = z->get();
         else
@@ -174,6 +431,11 @@ private:
 
     void lieseFormulare(toml::array const& formulare) {
         for (auto&& element : formulare) {
+            if (fall.anzahlFormulare == maxFormulare) {
+                // An array of inline tables, which the scan before the parser does not count.
+                ablehnen(zeileVon(element.source()), zuVieleFormulare());
+                break;
+            }
             ++fall.anzahlFormulare;
             long const nummer = fall.anzahlFormulare;
             fall.formularZeilen.push_back(zeileVon(element.source()));
@@ -239,6 +501,8 @@ private:
 FallLesung leseFallText(std::string const& text, std::string const& pfad) {
     FallLesung ergebnis;
     ergebnis.fall.datei = pfad;
+    ergebnis.ablehnungen = Vorpruefung(text).pruefe();
+    if (!ergebnis.ok()) return ergebnis;
     toml::table wurzel;
     try {
         wurzel = toml::parse(text, pfad);
@@ -247,6 +511,7 @@ FallLesung leseFallText(std::string const& text, std::string const& pfad) {
             Meldung{zeileVon(e.source()), "not TOML: " + std::string(e.description())});
         return ergebnis;
     }
+    ergebnis.gelesen = true;
     Leser(ergebnis).lies(wurzel);
     return ergebnis;
 }
@@ -255,7 +520,7 @@ FallLesung leseFallDatei(std::string const& pfad) {
     auto abgelehnt = [&pfad](std::string text) {
         FallLesung r;
         r.fall.datei = pfad;
-        r.ablehnungen.push_back(Meldung{1, std::move(text)});
+        r.ablehnungen.push_back(Meldung{1, std::move(text), true});
         return r;
     };
     // Non-blocking, so that a FIFO does not hang the program before it is refused.
@@ -286,6 +551,213 @@ FallLesung leseFallDatei(std::string const& pfad) {
     }
     return leseFallText(text, pfad);
 }
+
+// ---------------------------------------------------------------------------------------
+// Values that the plug-in would misread or ignore.
+
+namespace {
+
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// -?[0-9]{1,12}(,[0-9]{1,4})?
+bool istZahlText(std::string const& t) {
+    size_t i = 0;
+    if (i < t.size() && t[i] == '-') ++i;
+    size_t const ganzBeginn = i;
+    while (i < t.size() && istZiffer(t[i])) ++i;
+    size_t const ganz = i - ganzBeginn;
+    if (ganz < 1 || ganz > 12) return false;
+    if (i == t.size()) return true;
+    if (t[i] != ',') return false;
+    ++i;
+    size_t const bruchBeginn = i;
+    while (i < t.size() && istZiffer(t[i])) ++i;
+    size_t const bruch = i - bruchBeginn;
+    return i == t.size() && bruch >= 1 && bruch <= 4;
+}
+
+// The letters of the formats whose values are numbers.
+bool istZahlBuchstabe(char c) { return c == '%' || c == 'P' || c == 'U' || c == 'N'; }
+
+bool istSchaltjahr(long long jahr) { return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0; }
+
+bool istTagDesJahres(int tag, int monat, long long jahr) {
+    static int const tage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (monat < 1 || monat > 12 || tag < 1) return false;
+    int const letzter = tage[monat - 1] + (monat == 2 && istSchaltjahr(jahr) ? 1 : 0);
+    return tag <= letzter;
+}
+
+int zweiZiffern(std::string const& t, size_t pos) { return (t[pos] - '0') * 10 + (t[pos + 1] - '0'); }
+
+// "TT.MM.JJJJ": a calendar date of a year from 1000 to 9999. "TT.MM.": a day of the
+// case's year. True for a format that this check does not know.
+bool istDatumText(std::string const& t, std::string const& muster, long long fallJahr) {
+    if (muster == "TT.MM.JJJJ") {
+        if (t.size() != 10 || t[2] != '.' || t[5] != '.') return false;
+        for (size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+            if (!istZiffer(t[i])) return false;
+        int const jahr = zweiZiffern(t, 6) * 100 + zweiZiffern(t, 8);
+        if (jahr < 1000) return false;
+        return istTagDesJahres(zweiZiffern(t, 0), zweiZiffern(t, 3), jahr);
+    }
+    if (muster == "TT.MM.") {
+        if (t.size() != 6 || t[2] != '.' || t[5] != '.') return false;
+        for (size_t i : {0, 1, 3, 4})
+            if (!istZiffer(t[i])) return false;
+        return istTagDesJahres(zweiZiffern(t, 0), zweiZiffern(t, 3), fallJahr);
+    }
+    return true;
+}
+
+// Edits from one text to the other: a character inserted, removed or changed, or two
+// neighbouring characters swapped (a typist's slip), each counting one.
+size_t editierAbstand(std::string const& a, std::string const& b) {
+    std::vector<std::vector<size_t> > d(a.size() + 1, std::vector<size_t>(b.size() + 1, 0));
+    for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (size_t i = 1; i <= a.size(); ++i)
+        for (size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+size_t gemeinsamerAnfang(std::string const& a, std::string const& b) {
+    size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+    return n;
+}
+
+// The keys of the year nearest to an unknown one, at most three: one digit changed, two
+// neighbouring digits swapped, or the same first five digits; nearest by edit distance,
+// then by the length of the common beginning.
+std::vector<std::string> naechsteKennzahlen(std::string const& kennzahl, PluginAuskunft& plugin) {
+    std::set<std::string> kandidaten;
+    for (size_t i = 0; i < kennzahl.size(); ++i)
+        for (char z = '0'; z <= '9'; ++z) {
+            std::string k = kennzahl;
+            k[i] = z;
+            kandidaten.insert(k);
+        }
+    for (size_t i = 0; i + 1 < kennzahl.size(); ++i) {
+        std::string k = kennzahl;
+        std::swap(k[i], k[i + 1]);
+        kandidaten.insert(k);
+    }
+    for (int n = 0; n < 100; ++n)
+        kandidaten.insert(kennzahl.substr(0, 5) + char('0' + n / 10) + char('0' + n % 10));
+    kandidaten.erase(kennzahl);
+    std::vector<std::tuple<size_t, size_t, std::string> > gefunden;
+    for (std::string const& k : kandidaten) {
+        PluginAuskunft::Feld feld;
+        if (plugin.feld(k, feld))
+            gefunden.emplace_back(editierAbstand(kennzahl, k), kennzahl.size() - gemeinsamerAnfang(kennzahl, k), k);
+    }
+    std::sort(gefunden.begin(), gefunden.end());
+    std::vector<std::string> naechste;
+    for (auto const& g : gefunden)
+        if (naechste.size() < 3) naechste.push_back(std::get<2>(g));
+    return naechste;
+}
+
+std::string vorschlag(std::vector<std::string> const& kennzahlen) {
+    if (kennzahlen.empty()) return std::string();
+    std::string s = "; did you mean ";
+    for (size_t i = 0; i < kennzahlen.size(); ++i) {
+        if (i > 0) s += i + 1 == kennzahlen.size() ? " or " : ", ";
+        s += kennzahlen[i];
+    }
+    return s + "?";
+}
+
+void nachZeileOrdnen(std::vector<Meldung>& meldungen) {
+    std::stable_sort(meldungen.begin(), meldungen.end(),
+                     [](Meldung const& a, Meldung const& b) { return a.zeile < b.zeile; });
+}
+
+}  // namespace
+
+void pruefeGegenPlugin(FallLesung& lesung, PluginAuskunft& plugin, bool allowUnknown) {
+    FallDaten const& fall = lesung.fall;
+    if (!lesung.gelesen || !fall.jahrGegeben || !fall.jahrGueltig || !fall.fallartGueltig) return;
+    std::vector<Meldung>& ablehnungen = lesung.ablehnungen;
+    std::vector<Meldung>& warnungen = lesung.warnungen;
+    std::string const jahrText = std::to_string(fall.jahr);
+    if (!plugin.jahrRegistriert(fall.fallart, fall.jahr)) {
+        if (!plugin.fallartRegistriert(fall.fallart))
+            ablehnungen.push_back(Meldung{fall.fallartZeile, "case type " + std::to_string(fall.fallart) +
+                                                                 " is not registered by the plug-in"});
+        else
+            ablehnungen.push_back(Meldung{fall.jahrZeile, "year " + jahrText +
+                                                              " is not registered by the plug-in for case type " +
+                                                              std::to_string(fall.fallart)});
+        nachZeileOrdnen(ablehnungen);
+        return;
+    }
+    std::string const fehlen = plugin.stammdatenFehlen();
+    if (!fehlen.empty()) {
+        ablehnungen.push_back(Meldung{fall.jahrZeile, fehlen});
+        nachZeileOrdnen(ablehnungen);
+        return;
+    }
+    // A key not found, or its master data, asked once per key.
+    std::map<std::string, std::pair<bool, PluginAuskunft::Feld> > bekannt;
+    size_t unbekannt = 0;
+    for (FallEintrag const& e : fall.eintraege) {
+        if (e.kennzahl == personenKennzahl) continue;
+        auto it = bekannt.find(e.kennzahl);
+        if (it == bekannt.end()) {
+            PluginAuskunft::Feld feld;
+            bool const gefunden = plugin.feld(e.kennzahl, feld);
+            it = bekannt.emplace(e.kennzahl, std::make_pair(gefunden, feld)).first;
+        }
+        PluginAuskunft::Feld const& feld = it->second.second;
+        std::string const kennzahl = fuerMenschLatin1(e.kennzahl);
+        if (!it->second.first) {
+            // About 170 questions each: for the first keys only, which are the ones shown.
+            std::string text = "key " + kennzahl + " is not a field of " + jahrText;
+            if (++unbekannt <= 50) text += vorschlag(naechsteKennzahlen(e.kennzahl, plugin));
+            if (allowUnknown)
+                warnungen.push_back(Meldung{e.quellZeile, text + "; admitted"});
+            else
+                ablehnungen.push_back(Meldung{e.quellZeile, text});
+            continue;
+        }
+        unsigned int const letzteZeile = std::max(1u, feld.letzteZeile);
+        if (e.zeile < 1 || static_cast<unsigned long>(e.zeile) > letzteZeile) {
+            std::string const text = "row " + std::to_string(e.zeile) + " of " + kennzahl +
+                                     " is beyond the field's last row " + std::to_string(letzteZeile);
+            if (allowUnknown)
+                warnungen.push_back(Meldung{e.quellZeile, text + "; admitted"});
+            else
+                ablehnungen.push_back(Meldung{e.quellZeile, text});
+        }
+        if (feld.formatBuchstabe == 0 || e.wert.empty()) continue;
+        std::string const wert = kennzahl + " = \"" + fuerMenschLatin1(e.wert) + "\"";
+        if (istZahlBuchstabe(feld.formatBuchstabe)) {
+            if (!istZahlText(e.wert))
+                ablehnungen.push_back(Meldung{
+                    e.quellZeile, wert + " is no number: write a decimal comma and no thousands "
+                                         "separator, such as 1234,56 or -17 (up to 12 digits "
+                                         "before the comma and up to 4 after it)"});
+        } else if (!feld.datumFormat.empty() && !istDatumText(e.wert, feld.datumFormat, fall.jahr)) {
+            std::string const muster = fuerMenschLatin1(feld.datumFormat);
+            ablehnungen.push_back(Meldung{
+                e.quellZeile, feld.datumFormat == "TT.MM."
+                                  ? wert + " is no date of the format TT.MM. in " + jahrText +
+                                        ": write a day of the case's year, such as 31.12."
+                                  : wert + " is no date of the format " + muster +
+                                        ": write a calendar date, such as 31.12." + jahrText});
+        }
+    }
+    nachZeileOrdnen(ablehnungen);
+    nachZeileOrdnen(warnungen);
+}
+
 
 }  // namespace hostprogramm
 }  // namespace vemo

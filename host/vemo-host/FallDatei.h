@@ -1,10 +1,17 @@
-// Reading a case file (TOML) into the data of one tax case.
+// A case file (TOML): reading it into the data of one tax case, and every refusal and
+// warning that a case file can get.
 //
 // The plug-in takes every value on trust, so everything that would give a false verdict is
-// refused here with the line it stands on: a file that cannot be read or is no TOML, an
-// unknown name, a value of the wrong TOML type, a key that is not seven digits, a row key
-// other than 1 to 99 without leading zero, one occurrence given twice, a character outside
-// Latin-1 or U+0000. The file is opened read-only and never written.
+// refused here with the line it stands on. From the text alone (leseFallDatei,
+// leseFallText): a file that cannot be read or is no TOML, a key or table name of more
+// than three dotted parts (found before the TOML parser sees the text, which would
+// overflow its stack), more than 999 forms, an unknown name, a value of the wrong TOML
+// type, a key that is not seven digits, a row key other than 1 to 99 without leading
+// zero, one occurrence given twice, a character outside Latin-1 or U+0000. From what the
+// plug-in registered and its master data (pruefeGegenPlugin): a year or case type it did
+// not register, a key that the year does not have (with the nearest keys of the year), a
+// row beyond the field's last (both only warned about under --allow-unknown), a malformed
+// number or date. The file is opened read-only and never written.
 #pragma once
 
 #include <string>
@@ -17,12 +24,19 @@ namespace hostprogramm {
 
 // Largest case file read.
 constexpr long long maxFallDateiGroesse = 16LL * 1024 * 1024;
+// Most forms of a case.
+constexpr long maxFormulare = 999;
+// Most dotted parts of a key or a table name: a case file needs three ([[form]], a key, a
+// row); the TOML parser would overflow its stack on tens of thousands.
+constexpr int maxSchluesselTeile = 3;
 
-// A diagnostic at a line of a case file (lines count from 1; a fault of the whole file,
-// such as one that cannot be opened, stands at line 1).
+// A diagnostic at a line of a case file (lines count from 1). A fault of the whole file,
+// such as one that cannot be opened, stands at line 1 and is marked `ganzeDatei`: it is
+// shown as "FILE: text", without a line.
 struct Meldung {
     long zeile = 1;
     std::string text;
+    bool ganzeDatei = false;
 };
 
 // One value of the case: field key, form (1 to n in file order), row (1 for a plain value).
@@ -47,6 +61,8 @@ struct FallDaten {
     long long fallart = 77;  // 77 when left out
     long fallartZeile = 1;
     bool fallartGegeben = false;
+    bool jahrGueltig = true;     // false when 'year' is given, but not as an integer
+    bool fallartGueltig = true;  // the same for 'case_type'
     FallKopf kopf;
     long anzahlFormulare = 0;          // the number of [[form]] tables
     std::vector<long> formularZeilen;  // the line of each form table, form k at index k-1
@@ -58,6 +74,10 @@ struct FallLesung {
     FallDaten fall;
     // Empty when the file was read; otherwise every fault found, in line order.
     std::vector<Meldung> ablehnungen;
+    // Faults that do not stop the case (--allow-unknown), in line order.
+    std::vector<Meldung> warnungen;
+    // The text was TOML: `fall` holds what could be read of it, also when refused.
+    bool gelesen = false;
     bool ok() const { return ablehnungen.empty(); }
 };
 
@@ -66,6 +86,36 @@ FallLesung leseFallDatei(std::string const& pfad);
 
 // Parses the text of a case file (the name is used in the data only).
 FallLesung leseFallText(std::string const& text, std::string const& pfad);
+
+// What the check of a case file needs to know from the plug-in; vemo-host answers it from
+// the registration and the field-information service. It may throw whatever the plug-in
+// throws; pruefeGegenPlugin lets it pass.
+class PluginAuskunft {
+public:
+    virtual ~PluginAuskunft() {}
+    // Whether a validation extension registered the case type (for any year), and the year.
+    virtual bool fallartRegistriert(long long fallart) = 0;
+    virtual bool jahrRegistriert(long long fallart, long long jahr) = 0;
+    // For a registered year: empty when its master data can be asked, else why not.
+    virtual std::string stammdatenFehlen() = 0;
+
+    // The master data of a key of the case's year at form 1, row 1.
+    struct Feld {
+        unsigned int letzteZeile = 1;  // the field's last row (1 for a single field)
+        char formatBuchstabe = 0;      // the letter of its format, 0 when it has none
+        std::string datumFormat;       // "TT.MM.JJJJ", "TT.MM." for a date format, else empty
+    };
+    // False when the year (registered) does not have the key.
+    virtual bool feld(std::string const& kennzahl, Feld& feld) = 0;
+};
+
+// The refusals and warnings that need the plug-in, added to `lesung` in line order, for a
+// text that was TOML with a year: a year or case type that the plug-in did not register;
+// for a registered one, every value against the master data of its year.
+void pruefeGegenPlugin(FallLesung& lesung, PluginAuskunft& plugin, bool allowUnknown);
+
+// The key that the check run reads outside the master data; always admitted.
+constexpr char const* personenKennzahl = "0200003";
 
 }  // namespace hostprogramm
 }  // namespace vemo

@@ -1,12 +1,13 @@
-// The commands `field` and `forms`, and the check of a case file against the plug-in's
-// master data.
-#include "FeldInfoBefehle.h"
+// The commands `field` and `forms`: what the plug-in's field-information service answers
+// for a year. These are the host's own questions, not part of a check run: they are made
+// with the fault injection disarmed. The services belong to the plug-in and are never
+// deleted.
+#include "Befehle.h"
 
 #include <algorithm>
 #include <climits>
 #include <exception>
 #include <list>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,6 @@ namespace hostprogramm {
 namespace {
 
 typedef boost::shared_ptr<vemo::vemobasis::FeldFormat const> FormatZeiger;
-
-// The field that the check run reads outside the master data.
-char const* const personenKennzahl = "0200003";
 
 FeldSchluessel adresse(std::string const& kennzahl, long formular, long zeile) {
     FeldSchluessel f;
@@ -113,99 +111,12 @@ std::string formatText(FormatZeiger const& format) {
     return s + ")";
 }
 
-// Aligned columns for a person; the cells are UTF-8.
-std::string spalten(std::vector<std::vector<std::string> > const& zeilen) {
-    auto laenge = [](std::string const& s) {
-        size_t n = 0;
-        for (unsigned char c : s)
-            if ((c & 0xC0) != 0x80) ++n;
-        return n;
-    };
-    std::vector<size_t> breite;
-    for (auto const& z : zeilen) {
-        if (breite.size() < z.size()) breite.resize(z.size(), 0);
-        for (size_t i = 0; i < z.size(); ++i) breite[i] = std::max(breite[i], laenge(z[i]));
-    }
-    std::string s;
-    for (auto const& z : zeilen) {
-        std::string zeile;
-        for (size_t i = 0; i < z.size(); ++i) {
-            zeile += z[i];
-            if (i + 1 < z.size()) zeile += std::string(breite[i] - laenge(z[i]) + 2, ' ');
-        }
-        while (!zeile.empty() && zeile.back() == ' ') zeile.pop_back();
-        s += zeile + "\n";
-    }
-    return s;
-}
-
-// ---------------------------------------------------------------------------------------
-// Values that the plug-in would misread.
-
-bool istZiffer(char c) { return c >= '0' && c <= '9'; }
-
-// -?[0-9]{1,12}(,[0-9]{1,4})?
-bool istZahlText(std::string const& t) {
-    size_t i = 0;
-    if (i < t.size() && t[i] == '-') ++i;
-    size_t const ganzBeginn = i;
-    while (i < t.size() && istZiffer(t[i])) ++i;
-    size_t const ganz = i - ganzBeginn;
-    if (ganz < 1 || ganz > 12) return false;
-    if (i == t.size()) return true;
-    if (t[i] != ',') return false;
-    ++i;
-    size_t const bruchBeginn = i;
-    while (i < t.size() && istZiffer(t[i])) ++i;
-    size_t const bruch = i - bruchBeginn;
-    return i == t.size() && bruch >= 1 && bruch <= 4;
-}
-
-// The letters of the formats whose values are numbers.
-bool istZahlBuchstabe(char c) { return c == '%' || c == 'P' || c == 'U' || c == 'N'; }
-
-bool istSchaltjahr(long long jahr) { return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0; }
-
-bool istTagDesJahres(int tag, int monat, long long jahr) {
-    static int const tage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (monat < 1 || monat > 12 || tag < 1) return false;
-    int const letzter = tage[monat - 1] + (monat == 2 && istSchaltjahr(jahr) ? 1 : 0);
-    return tag <= letzter;
-}
-
-int zweiZiffern(std::string const& t, size_t pos) { return (t[pos] - '0') * 10 + (t[pos + 1] - '0'); }
-
-// "TT.MM.JJJJ": a calendar date of a year from 1000 to 9999. "TT.MM.": a day of the
-// case's year. True for a format that this check does not know.
-bool istDatumText(std::string const& t, std::string const& muster, long long fallJahr) {
-    if (muster == "TT.MM.JJJJ") {
-        if (t.size() != 10 || t[2] != '.' || t[5] != '.') return false;
-        for (size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
-            if (!istZiffer(t[i])) return false;
-        int const jahr = zweiZiffern(t, 6) * 100 + zweiZiffern(t, 8);
-        if (jahr < 1000) return false;
-        return istTagDesJahres(zweiZiffern(t, 0), zweiZiffern(t, 3), jahr);
-    }
-    if (muster == "TT.MM.") {
-        if (t.size() != 6 || t[2] != '.' || t[5] != '.') return false;
-        for (size_t i : {0, 1, 3, 4})
-            if (!istZiffer(t[i])) return false;
-        return istTagDesJahres(zweiZiffern(t, 0), zweiZiffern(t, 3), fallJahr);
-    }
-    return true;
-}
-
-// The metadata of a key at form 1, row 1, asked once per key.
-struct KennzahlInfo {
-    bool gefunden = false;
-    unsigned int letzteZeile = 1;
-    FormatZeiger format;
-};
-
-// The plug-in's field-information service for the case type; null, with the reason
-// written, when there is none or the year or the case type does not fit an int.
+// The plug-in's field-information service for the case type, asked for any year; null,
+// with the reason written, when there is none or the year or the case type does not fit
+// an int. `registriert` tells whether the year is one that the service was registered for.
 vemo::service::FeldInfoDatenService* dienstFuer(PluginModul& plugin, long long fallart,
-                                                long long jahr, Ausgabe& ausgabe) {
+                                                long long jahr, Ausgabe& ausgabe,
+                                                bool& registriert) {
     std::string fehler;
     vemo::service::FeldInfoDatenService* dienst =
         plugin.feldInfoServiceFuerFallart(fallart, fehler);
@@ -217,92 +128,32 @@ vemo::service::FeldInfoDatenService* dienstFuer(PluginModul& plugin, long long f
         ausgabe.meldung("vemo-host: year " + std::to_string(jahr) + " is out of range");
         return nullptr;
     }
+    registriert = plugin.feldInfoService(fallart, jahr, fehler) != nullptr;
     return dienst;
+}
+
+// The answer to a year that the field information was not registered for, the same for
+// `field` and `forms`; `antwort` is what the plug-in said when asked anyway.
+std::string nichtRegistriert(long long fallart, long long jahr, std::string const& antwort) {
+    return "vemo-host: year " + std::to_string(jahr) +
+           " is not registered by the plug-in for case type " + std::to_string(fallart) +
+           (antwort.empty() ? std::string() : "; the plug-in answers: " + antwort);
 }
 
 }  // namespace
 
-StammdatenPruefung pruefeGegenStammdaten(PluginModul& plugin, FallDaten const& fall,
-                                         bool allowUnknown) {
-    StammdatenPruefung pruefung;
-    std::string fehler;
-    vemo::service::FeldInfoDatenService* dienst = plugin.feldInfoService(fall.fallart, fall.jahr, fehler);
-    if (dienst == nullptr) {
-        pruefung.ablehnungen.push_back(Meldung{fall.jahrZeile, fehler});
-        return pruefung;
-    }
-    // Year and case type are registered by the validation extension, so they fit.
-    Unterfallart const ufa(static_cast<int>(fall.fallart));
-    Veranlagungszeitraum const vz(static_cast<int>(fall.jahr), "YYYY");
-    std::string const jahrText = std::to_string(fall.jahr);
-
-    std::map<std::string, KennzahlInfo> bekannt;
-    for (FallEintrag const& e : fall.eintraege) {
-        if (e.kennzahl == personenKennzahl) continue;
-        auto it = bekannt.find(e.kennzahl);
-        if (it == bekannt.end()) {
-            KennzahlInfo info;
-            vemo::data::KennzahlMetaInformation meta;
-            info.gefunden = dienst->getKennzahlMetaInformation(ufa, vz, adresse(e.kennzahl, 1, 1), meta);
-            if (info.gefunden) {
-                info.letzteZeile = std::max(1u, meta.getMaxMZI());
-                info.format = meta.getFormat();
-            }
-            it = bekannt.emplace(e.kennzahl, info).first;
-        }
-        KennzahlInfo const& info = it->second;
-        std::string const feld = fuerMenschLatin1(e.kennzahl);
-
-        if (!info.gefunden) {
-            std::string const text = "key " + feld + " is not a field of " + jahrText;
-            if (allowUnknown)
-                pruefung.warnungen.push_back(Meldung{e.quellZeile, text + "; admitted"});
-            else
-                pruefung.ablehnungen.push_back(Meldung{e.quellZeile, text});
-            continue;
-        }
-        if (e.zeile < 1 || static_cast<unsigned long>(e.zeile) > info.letzteZeile) {
-            std::string const text = "row " + std::to_string(e.zeile) + " of " + feld +
-                                     " is beyond the field's last row " +
-                                     std::to_string(info.letzteZeile);
-            if (allowUnknown)
-                pruefung.warnungen.push_back(Meldung{e.quellZeile, text + "; admitted"});
-            else
-                pruefung.ablehnungen.push_back(Meldung{e.quellZeile, text});
-        }
-        if (!info.format || e.wert.empty()) continue;
-        std::string const wert = "\"" + fuerMenschLatin1(e.wert) + "\"";
-        if (istZahlBuchstabe(info.format->get())) {
-            if (!istZahlText(e.wert))
-                pruefung.ablehnungen.push_back(Meldung{
-                    e.quellZeile, feld + " = " + wert +
-                                      " is no number of the form -?[0-9]{1,12}(,[0-9]{1,4})?"});
-        } else if (auto const* datum =
-                       dynamic_cast<vemo::vemobasis::FeldFormatDatum const*>(info.format.get())) {
-            if (!istDatumText(e.wert, datum->getDatumFormat(), fall.jahr))
-                pruefung.ablehnungen.push_back(Meldung{
-                    e.quellZeile, feld + " = " + wert + " is no date of the format " +
-                                      fuerMenschLatin1(datum->getDatumFormat()) +
-                                      (datum->getDatumFormat() == "TT.MM." ? " in " + jahrText : "")});
-        }
-    }
-    auto nachZeile = [](Meldung const& a, Meldung const& b) { return a.zeile < b.zeile; };
-    std::stable_sort(pruefung.ablehnungen.begin(), pruefung.ablehnungen.end(), nachZeile);
-    std::stable_sort(pruefung.warnungen.begin(), pruefung.warnungen.end(), nachZeile);
-    return pruefung;
-}
-
-int befehlField(PluginModul& plugin, FeldAufruf const& aufruf, Ausgabe& ausgabe) {
+Status befehlField(PluginModul& plugin, FeldAufruf const& aufruf, Ausgabe& ausgabe) {
+    bool registriert = false;
     vemo::service::FeldInfoDatenService* dienst =
-        dienstFuer(plugin, aufruf.fallart, aufruf.jahr, ausgabe);
-    if (dienst == nullptr) return 2;
+        dienstFuer(plugin, aufruf.fallart, aufruf.jahr, ausgabe, registriert);
+    if (dienst == nullptr) return Status::fehler;
     Unterfallart const ufa(static_cast<int>(aufruf.fallart));
     Veranlagungszeitraum const vz(static_cast<int>(aufruf.jahr), "YYYY");
 
-    int status = 0;
-    std::vector<std::vector<std::string> > tabelle;
-    tabelle.push_back({"field", "form", "sachbereich", "untersachbereich", "kennzahl", "leading zero",
-                       "max length", "max row", "inserted", "has form", "format"});
+    // The plug-in is asked also for a year it did not register: its own answer is shown.
+    Status status = Status::ok;
+    Tabelle tabelle({"field", "form", "sachbereich", "untersachbereich", "kennzahl", "leading zero",
+                     "max length", "max row", "inserted", "has form", "format"});
     for (std::string const& eingabe : aufruf.kennzahlen) {
         std::string const kennzahl = alsLatin1(eingabe);
         vemo::data::KennzahlMetaInformation meta;
@@ -318,17 +169,18 @@ int befehlField(PluginModul& plugin, FeldAufruf const& aufruf, Ausgabe& ausgabe)
                 hatFormular = dienst->hatFormularZuFeldName(ufa, vz, kennzahl);
             }
         } catch (...) {
-            if (!aufruf.json && tabelle.size() > 1) ausgabe.text(spalten(tabelle));
-            ausgabe.meldung("vemo-host: " + ausnahmeText());
-            return 2;
+            if (!aufruf.json && !tabelle.leer()) ausgabe.text(tabelle.text());
+            ausgabe.meldung(registriert ? "vemo-host: " + ausnahmeText()
+                                        : nichtRegistriert(aufruf.fallart, aufruf.jahr, ausnahmeText()));
+            return Status::fehler;
         }
         std::string const feldUtf8 = latin1NachUtf8(kennzahl);
         if (!gefunden) {
-            status = 1;
+            status = Status::befunde;
             if (aufruf.json)
                 ausgabe.json(nlohmann::json{{"field", feldUtf8}, {"found", false}});
             else
-                tabelle.push_back({fuerMenschLatin1(kennzahl), "not found"});
+                tabelle.zeile({fuerMenschLatin1(kennzahl), "not found"});
             continue;
         }
         if (aufruf.json) {
@@ -348,7 +200,7 @@ int befehlField(PluginModul& plugin, FeldAufruf const& aufruf, Ausgabe& ausgabe)
                 {"format", formatJson(meta.getFormat())}};
             ausgabe.json(zeile);
         } else {
-            tabelle.push_back({fuerMenschLatin1(kennzahl),
+            tabelle.zeile({fuerMenschLatin1(kennzahl),
                                mitFormular ? fuerMenschLatin1(formular.getVordruckName()) : "-",
                                fuerMenschLatin1(meta.getSachbereich()),
                                fuerMenschLatin1(meta.getUntersachbereich()),
@@ -361,14 +213,23 @@ int befehlField(PluginModul& plugin, FeldAufruf const& aufruf, Ausgabe& ausgabe)
                                formatText(meta.getFormat())});
         }
     }
-    if (!aufruf.json) ausgabe.text(spalten(tabelle));
+    if (!aufruf.json) ausgabe.text(tabelle.text());
+    if (!registriert) {
+        ausgabe.meldung(nichtRegistriert(aufruf.fallart, aufruf.jahr, std::string()));
+        return Status::fehler;
+    }
     return status;
 }
 
-int befehlForms(PluginModul& plugin, FormsAufruf const& aufruf, Ausgabe& ausgabe) {
+Status befehlForms(PluginModul& plugin, FormsAufruf const& aufruf, Ausgabe& ausgabe) {
+    bool registriert = false;
     vemo::service::FeldInfoDatenService* dienst =
-        dienstFuer(plugin, aufruf.fallart, aufruf.jahr, ausgabe);
-    if (dienst == nullptr) return 2;
+        dienstFuer(plugin, aufruf.fallart, aufruf.jahr, ausgabe, registriert);
+    if (dienst == nullptr) return Status::fehler;
+    if (!registriert) {
+        ausgabe.meldung(nichtRegistriert(aufruf.fallart, aufruf.jahr, std::string()));
+        return Status::fehler;
+    }
     Unterfallart const ufa(static_cast<int>(aufruf.fallart));
     Veranlagungszeitraum const vz(static_cast<int>(aufruf.jahr), "YYYY");
     std::list<vemo::common::Formular> formulare;
@@ -376,25 +237,24 @@ int befehlForms(PluginModul& plugin, FormsAufruf const& aufruf, Ausgabe& ausgabe
         formulare = dienst->getFormulare(ufa, vz);
     } catch (...) {
         ausgabe.meldung("vemo-host: " + ausnahmeText());
-        return 2;
+        return Status::fehler;
     }
     if (aufruf.json) {
         for (vemo::common::Formular const& f : formulare)
             ausgabe.json(nlohmann::json{{"name", latin1NachUtf8(f.getVordruckName())},
                                         {"sort_id", f.getSortId()}});
-        return 0;
+        return Status::ok;
     }
     if (formulare.empty()) {
         ausgabe.text("no forms for case type " + std::to_string(aufruf.fallart) + " in " +
                      std::to_string(aufruf.jahr) + "\n");
-        return 0;
+        return Status::ok;
     }
-    std::vector<std::vector<std::string> > tabelle;
-    tabelle.push_back({"name", "sort id"});
+    Tabelle tabelle({"name", "sort id"});
     for (vemo::common::Formular const& f : formulare)
-        tabelle.push_back({fuerMenschLatin1(f.getVordruckName()), std::to_string(f.getSortId())});
-    ausgabe.text(spalten(tabelle));
-    return 0;
+        tabelle.zeile({fuerMenschLatin1(f.getVordruckName()), std::to_string(f.getSortId())});
+    ausgabe.text(tabelle.text());
+    return Status::ok;
 }
 
 }  // namespace hostprogramm

@@ -66,20 +66,26 @@ std::string zeitraumFuerMensch(Veranlagungszeitraum const& vz) {
 
 }  // namespace
 
-int befehlPlugin(PluginModul& plugin, bool json, Ausgabe& ausgabe) {
-    int status = plugin.initialisierungsAntwort() ? 0 : 2;
+PluginVersionen pluginVersionen(PluginModul const& plugin) {
+    VersionsAntwort const produkt = frageVersion(plugin, "getVemoSharedLibProductversion");
+    VersionsAntwort const datei = frageVersion(plugin, "getVemoSharedLibFileversion");
+    return PluginVersionen{produkt.text, datei.text};
+}
+
+Status befehlPlugin(PluginModul& plugin, bool json, Ausgabe& ausgabe) {
+    Status status = plugin.initialisierungsAntwort() ? Status::ok : Status::fehler;
     VersionsAntwort const versionen[] = {frageVersion(plugin, "getVemoSharedLibProductversion"),
                                          frageVersion(plugin, "getVemoSharedLibFileversion")};
     for (auto const& v : versionen) {
         if (!v.vorhanden) {
             ausgabe.meldung("vemo-host: the plug-in does not export " + v.name);
-            status = 2;
+            status = Status::fehler;
         } else if (!v.fehler.empty()) {
             ausgabe.meldung("vemo-host: " + v.name + " threw " + v.fehler);
-            status = 2;
+            status = Status::fehler;
         } else if (!v.terminiert) {
             ausgabe.meldung("vemo-host: " + v.name + " wrote no terminating NUL");
-            status = 2;
+            status = Status::fehler;
         }
     }
     VEMOPluginV1 const& reg = plugin.registrierung();

@@ -6,6 +6,8 @@
 #include <exception>
 
 #include "Texte.h"
+#include "vemo/feldformat.h"
+#include "vemo/metainfo.h"
 #include "vemo/exception.h"
 #include "vemobasis/UfaVzRegistrierung.h"
 
@@ -51,11 +53,16 @@ std::string PluginModul::modulPfad() {
     return basis + "/lib/libpruvo.so";
 }
 
-PluginModul::Stand PluginModul::laden(std::string& fehler) {
-    modulDatei = modulPfad();
-    if (modulDatei.empty() || modulDatei[0] != '/') {
-        fehler = "cannot find the program's own path";
-        return standJetzt = Stand::nichtGeladen;
+PluginModul::Stand PluginModul::laden(std::string const& datei, std::string& fehler) {
+    if (datei.empty()) {
+        modulDatei = modulPfad();
+        if (modulDatei.empty() || modulDatei[0] != '/') {
+            fehler = "cannot find the program's own path";
+            return standJetzt = Stand::nichtGeladen;
+        }
+    } else {
+        // dlopen searches the library path for a name without a slash.
+        modulDatei = datei.find('/') == std::string::npos ? "./" + datei : datei;
     }
     handle = ::dlopen(modulDatei.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
@@ -233,6 +240,43 @@ vemo::service::FeldInfoDatenService* PluginModul::feldInfoServiceFuerFallart(lon
                 dienste[e->getServiceFactoryName()]);
     fehler = "no field-information service is registered for case type " + std::to_string(fallart);
     return nullptr;
+}
+
+bool PluginAuskunftFuerFall::fallartRegistriert(long long art) {
+    for (auto const* e : plugin.serviceErweiterungen())
+        if (istValidierung(*e) && hatFallart(*e, art)) return true;
+    return false;
+}
+
+bool PluginAuskunftFuerFall::jahrRegistriert(long long art, long long j) {
+    return plugin.istValidierungRegistriert(art, j);
+}
+
+std::string PluginAuskunftFuerFall::stammdatenFehlen() {
+    std::string fehler;
+    if (!plugin.feldInfoVorbereiten(fehler)) throw FeldInfoFehlt{fehler};
+    dienst = plugin.feldInfoService(fallart, jahr, fehler);
+    return dienst ? std::string() : fehler;
+}
+
+bool PluginAuskunftFuerFall::feld(std::string const& kennzahl, Feld& feld) {
+    if (!dienst && !stammdatenFehlen().empty()) return false;
+    // Year and case type are registered by the validation extension, so they fit.
+    Unterfallart const ufa(static_cast<int>(fallart));
+    Veranlagungszeitraum const vz(static_cast<int>(jahr), "YYYY");
+    FeldSchluessel adresse;
+    adresse.kontext = 0;
+    adresse.kennzahl = kennzahl;
+    adresse.lfdNr = 1;
+    adresse.index = 1;
+    vemo::data::KennzahlMetaInformation meta;
+    if (!dienst->getKennzahlMetaInformation(ufa, vz, adresse, meta)) return false;
+    feld.letzteZeile = meta.getMaxMZI();
+    auto const format = meta.getFormat();
+    feld.formatBuchstabe = format ? format->get() : 0;
+    if (auto const* datum = dynamic_cast<vemo::vemobasis::FeldFormatDatum const*>(format.get()))
+        feld.datumFormat = datum->getDatumFormat();
+    return true;
 }
 
 }  // namespace hostprogramm

@@ -1,8 +1,10 @@
-// The loaded check plug-in: its library, what its registration handed the host, and its
-// services.
+// The loaded check plug-in: its library, what its registration handed the host, its
+// services, and the answers that the check of a case file needs from it
+// (PluginAuskunftFuerFall: the registered years and the master data of a key).
 //
-// The library is build/<preset>/lib/libpruvo.so beside the program's bin folder, found
-// from /proc/self/exe, never through a search path or the working directory. It is opened
+// The library is <prefix>/lib/libpruvo.so beside the program's <prefix>/bin folder (in the
+// build tree and in an installed tree alike), found from /proc/self/exe, never through a
+// search path or the working directory; `vemo-host --plugin PATH` names another. It is opened
 // with RTLD_NOW | RTLD_LOCAL and never closed: the plug-in's services and the host's
 // loggers live until the process has ended. vemo_plugin_get_types and then
 // vemo_plugin_initialize are called once, at loading; each service is obtained from the
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "FallDatei.h"
 #include "vemo/feldinfo.h"
 #include "vemo/plugin.h"
 
@@ -40,9 +43,10 @@ public:
     // Absolute path of the plug-in library, derived from the program's own path.
     static std::string modulPfad();
 
-    // Opens the library, calls vemo_plugin_get_types and vemo_plugin_initialize.
-    // On failure `fehler` says why.
-    Stand laden(std::string& fehler);
+    // Opens the library at `datei` (modulPfad() when empty; a name without a folder is
+    // taken in the working directory, never searched for), calls vemo_plugin_get_types
+    // and vemo_plugin_initialize. On failure `fehler` says why.
+    Stand laden(std::string const& datei, std::string& fehler);
 
     Stand stand() const { return standJetzt; }
     std::string const& pfad() const { return modulDatei; }
@@ -88,6 +92,32 @@ private:
     VEMOPluginV1 plugin;
     std::map<std::string, void*> dienste;  // by factory name
     bool feldInfoBereit = false;
+};
+
+// Thrown by PluginAuskunftFuerFall when the plug-in's field-information services cannot be
+// obtained (a factory is missing, threw or answered null): the file cannot be checked.
+struct FeldInfoFehlt {
+    std::string text;
+};
+
+// What the check of a case file asks of the plug-in, for the case's case type and year:
+// the registration of its validation extensions and the master data of its
+// field-information service at form 1, row 1. These are the host's own questions, not
+// part of a check run: the caller asks them with the fault injection disarmed.
+class PluginAuskunftFuerFall : public PluginAuskunft {
+public:
+    PluginAuskunftFuerFall(PluginModul& plugin, long long fallart, long long jahr)
+        : plugin(plugin), fallart(fallart), jahr(jahr) {}
+    bool fallartRegistriert(long long fallart) override;
+    bool jahrRegistriert(long long fallart, long long jahr) override;
+    std::string stammdatenFehlen() override;
+    bool feld(std::string const& kennzahl, Feld& feld) override;
+
+private:
+    PluginModul& plugin;
+    long long fallart;
+    long long jahr;
+    vemo::service::FeldInfoDatenService* dienst = nullptr;
 };
 
 // "kind: text" of the exception in flight, for error messages: VemoException with its

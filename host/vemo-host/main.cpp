@@ -1,31 +1,39 @@
 // vemo-host: the stand-in host program. It loads the check plug-in, checks case files with
 // its validation service and shows what the plug-in registered and what its field
-// information answers. Results go to standard output, diagnostics to standard error; the
-// exit status is 0, 1 (findings, a key not found) or 2 (something could not be done).
-// It never sets a locale and writes no file.
+// information answers. The command line is read here (with CLI11); the commands are in
+// Befehle.h. Results go to standard output, diagnostics to standard error; the exit
+// status is 0, 1 (findings, a key not found) or 2 (something could not be done, a wrong
+// command line included). It never sets a locale and writes no file.
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "Ausgabe.h"
 #include "Befehle.h"
-#include "FeldInfoBefehle.h"
 #include "PluginModul.h"
 #include "Texte.h"
 #include "vemoutil/HostKonfiguration.h"
+
+#ifndef VEMO_HOST_VERSION
+#define VEMO_HOST_VERSION "0"
+#endif
 
 namespace {
 
 using namespace vemo::hostprogramm;
 
 char const* const verwendung =
-    "usage: vemo-host check [--json] [--log] [--debug] [--no-logger CATEGORY] [--no-messageboxes]\n"
-    "                       [--allow-unknown] [--fail-at N | --fail-from N] FILE...\n"
-    "       vemo-host field [--json] [--form N] [--row N] YEAR KEY...\n"
-    "       vemo-host forms [--json] YEAR\n"
-    "       vemo-host plugin [--json]\n";
+    "usage: vemo-host [--plugin PATH] check [--json] [--quiet] [--log] [--debug]\n"
+    "                 [--no-logger CATEGORY] [--no-messageboxes] [--allow-unknown]\n"
+    "                 [--fail-at N | --fail-from N] FILE...\n"
+    "       vemo-host [--plugin PATH] field [--json] [--form N] [--row N] YEAR KEY...\n"
+    "       vemo-host [--plugin PATH] forms [--json] YEAR\n"
+    "       vemo-host [--plugin PATH] plugin [--json]\n"
+    "       vemo-host --version | --help | COMMAND --help\n";
 
 struct Befehlszeilenfehler {
     std::string text;
@@ -33,55 +41,7 @@ struct Befehlszeilenfehler {
 
 [[noreturn]] void falsch(std::string text) { throw Befehlszeilenfehler{std::move(text)}; }
 
-// Splits the arguments of one command into options and operands. "--" ends the options;
-// "--name=value" is the same as "--name value".
-class Argumente {
-public:
-    Argumente(std::vector<std::string> const& a, std::vector<std::string> mitWert)
-        : liste(a), optionenMitWert(std::move(mitWert)) {}
-
-    // Next option name (empty when the next argument is an operand or none is left).
-    bool naechste(std::string& name, std::string& wert, std::string& operand) {
-        name.clear();
-        wert.clear();
-        operand.clear();
-        if (pos >= liste.size()) return false;
-        std::string const& a = liste[pos++];
-        if (nurOperanden || a.size() < 2 || a[0] != '-') {
-            operand = a;
-            return true;
-        }
-        if (a == "--") {
-            nurOperanden = true;
-            return naechste(name, wert, operand);
-        }
-        std::string::size_type gleich = a.find('=');
-        name = a.substr(0, gleich);
-        bool const braucht = istMitWert(name);
-        if (gleich != std::string::npos) {
-            if (!braucht) falsch("option " + fuerMenschUtf8(name) + " takes no value");
-            wert = a.substr(gleich + 1);
-        } else if (braucht) {
-            if (pos >= liste.size()) falsch("option " + fuerMenschUtf8(name) + " needs a value");
-            wert = liste[pos++];
-        }
-        return true;
-    }
-
-private:
-    bool istMitWert(std::string const& name) const {
-        for (auto const& o : optionenMitWert)
-            if (o == name) return true;
-        return false;
-    }
-
-    std::vector<std::string> const& liste;
-    std::vector<std::string> optionenMitWert;
-    size_t pos = 0;
-    bool nurOperanden = false;
-};
-
-// A decimal integer, optionally signed; the whole text.
+// A decimal integer, optionally signed; the whole text (no base prefix, no blanks).
 bool leseZahl(std::string const& text, long long& zahl, bool vorzeichenErlaubt) {
     if (text.empty()) return false;
     size_t i = 0;
@@ -95,129 +55,181 @@ bool leseZahl(std::string const& text, long long& zahl, bool vorzeichenErlaubt) 
 
 long positiveZahl(std::string const& option, std::string const& wert) {
     long long n = 0;
-    if (!leseZahl(wert, n, false) || n < 1)
+    if (!leseZahl(wert, n, false) || n < 1 || n > LONG_MAX)
         falsch(option + " needs a whole number from 1 up, not \"" + fuerMenschUtf8(wert) + "\"");
     return static_cast<long>(n);
 }
 
-void unbekannt(std::string const& befehl, std::string const& name) {
-    falsch("unknown option " + fuerMenschUtf8(name) + " for " + befehl);
+long ganzeZahl(std::string const& option, std::string const& wert) {
+    long long n = 0;
+    if (!leseZahl(wert, n, true) || n < LONG_MIN || n > LONG_MAX)
+        falsch(option + " needs a whole number, not \"" + fuerMenschUtf8(wert) + "\"");
+    return static_cast<long>(n);
+}
+
+long long jahrZahl(std::string const& wert) {
+    long long n = 0;
+    if (!leseZahl(wert, n, false))
+        falsch("YEAR must be a number, not \"" + fuerMenschUtf8(wert) + "\"");
+    return n;
 }
 
 struct Aufruf {
-    std::string befehl;
+    std::string befehl;  // empty for --version
     bool json = false;
+    std::string pluginPfad;
     CheckAufruf check;
     FeldAufruf feld;
     FormsAufruf forms;
     vemo::host::HostKonfiguration konfiguration;
 };
 
-Aufruf leseBefehlszeile(std::vector<std::string> const& args) {
+// The options as texts, as CLI11 collects them; turned into numbers in leseBefehlszeile.
+struct Texte {
+    std::string failAt, failFrom, form = "1", row = "1", jahr;
+    std::vector<std::string> noLogger, operanden;
+};
+
+// What is asked for; throws CLI::Error for --help and for what CLI11 refuses,
+// Befehlszeilenfehler for a value that is no number of the kind needed.
+Aufruf leseBefehlszeile(CLI::App& app, int argc, char** argv) {
     Aufruf a;
-    if (args.empty()) falsch("no command given");
-    a.befehl = args[0];
-    std::vector<std::string> rest(args.begin() + 1, args.end());
-    std::string name, wert, operand;
-    if (a.befehl == "check") {
-        Argumente arg(rest, {"--no-logger", "--fail-at", "--fail-from"});
-        while (arg.naechste(name, wert, operand)) {
-            if (name.empty())
-                a.check.dateien.push_back(operand);
-            else if (name == "--json")
-                a.check.json = true;
-            else if (name == "--log")
-                a.konfiguration.log = true;
-            else if (name == "--debug")
-                a.konfiguration.debug = a.konfiguration.log = true;
-            else if (name == "--no-logger")
-                a.konfiguration.ohneLogger.insert(wert);
-            else if (name == "--no-messageboxes")
-                a.konfiguration.noMessageboxes = true;
-            else if (name == "--allow-unknown")
-                a.check.allowUnknown = true;
-            else if (name == "--fail-at")
-                a.konfiguration.failAt = positiveZahl(name, wert);
-            else if (name == "--fail-from")
-                a.konfiguration.failFrom = positiveZahl(name, wert);
-            else
-                unbekannt(a.befehl, name);
-        }
-        if (a.konfiguration.failAt != 0 && a.konfiguration.failFrom != 0)
-            falsch("--fail-at and --fail-from exclude each other");
-        if (a.check.dateien.empty()) falsch("check needs at least one FILE");
+    Texte t;
+    bool version = false;
+    app.description(
+        "The stand-in host: loads the check plug-in (libpruvo.so in ../lib beside the program)\n"
+        "as a tax-filing host does, checks case files (TOML) with its validation service and\n"
+        "shows what it registered and what its field information answers.\n"
+        "Exit status: 0 every case passed (every key found), 1 findings (a key not found),\n"
+        "2 something could not be done (a refused file, an error, a wrong command line).");
+    app.footer("Run 'vemo-host COMMAND --help' for the options of a command; --plugin PATH may\n"
+               "stand before or after the command. The case file, the output and the messages are\n"
+               "described in docs/case-file.md and docs/output.md (share/doc/pruvo when installed).");
+    app.set_help_flag("-h,--help", "print this help and exit");
+    app.fallthrough();
+    app.require_subcommand(0, 1);
+    app.add_option("--plugin", a.pluginPfad,
+                   "load the plug-in module from PATH instead of ../lib/libpruvo.so beside the program")
+        ->type_name("PATH");
+    app.add_flag("--version", version,
+                 "print the host's version and the plug-in's product and file versions, and exit")
+        ->disable_flag_override();
+
+    auto flag = [](CLI::App* befehl, std::string const& name, bool& ziel, std::string const& text) {
+        befehl->add_flag(name, ziel, text)->disable_flag_override();
+    };
+
+    CLI::App* check = app.add_subcommand("check", "check each case FILE with the plug-in's validation service");
+    flag(check, "--json", a.check.json, "write one JSON object a line, one for each file");
+    flag(check, "-q,--quiet", a.check.leise,
+         "show only the files that did not pass, and the summary line");
+    flag(check, "--log", a.konfiguration.log,
+         "write every call of the plug-in's loggers and progress dialog to standard error");
+    flag(check, "--debug", a.konfiguration.debug, "also turn the loggers' debug level on (implies --log)");
+    check->add_option("--no-logger", t.noLogger, "give the plug-in no logger for CATEGORY (repeatable)")
+        ->type_name("CATEGORY")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    flag(check, "--no-messageboxes", a.konfiguration.noMessageboxes,
+         "tell the plug-in that the host's settings forbid message boxes (no progress dialog)");
+    flag(check, "--allow-unknown", a.check.allowUnknown,
+         "admit a key the year does not have and a row beyond a field's last, with a warning");
+    CLI::Option* failAt = check->add_option(
+        "--fail-at", t.failAt,
+        "inject a fault: the N-th call of the plug-in into the host (counted for each file) throws");
+    failAt->type_name("N");
+    CLI::Option* failFrom = check->add_option(
+        "--fail-from", t.failFrom, "inject faults: every call of the plug-in into the host from the N-th on throws (not with --fail-at)");
+    failFrom->type_name("N");
+    check->add_option("FILE", a.check.dateien, "case files, checked in this order")->required()->type_name("");
+
+    CLI::App* field = app.add_subcommand("field", "show the field information of each KEY in YEAR");
+    flag(field, "--json", a.feld.json, "write one JSON object a line, one for each key");
+    field->add_option("--form", t.form, "ask at form N (1 unless given)")->type_name("N");
+    field->add_option("--row", t.row, "ask at row N (1 unless given)")->type_name("N");
+    field->add_option("YEAR", t.jahr, "the assessment year")->required()->type_name("");
+    field->add_option("KEY", a.feld.kennzahlen, "seven-digit field keys")->required()->type_name("");
+
+    CLI::App* forms = app.add_subcommand("forms", "list the forms of YEAR in their sort order");
+    flag(forms, "--json", a.forms.json, "write one JSON object a line, one for each form");
+    forms->add_option("YEAR", t.jahr, "the assessment year")->required()->type_name("");
+
+    CLI::App* plugin = app.add_subcommand("plugin", "show what the plug-in's registration handed the host");
+    bool pluginJson = false;
+    flag(plugin, "--json", pluginJson, "write it as one JSON object");
+
+    app.parse(argc, argv);
+
+    if (check->parsed()) {
+        a.befehl = "check";
         a.json = a.check.json;
-    } else if (a.befehl == "field") {
-        Argumente arg(rest, {"--form", "--row"});
-        std::vector<std::string> operanden;
-        while (arg.naechste(name, wert, operand)) {
-            long long n = 0;
-            if (name.empty()) {
-                operanden.push_back(operand);
-            } else if (name == "--json") {
-                a.feld.json = true;
-            } else if (name == "--form" || name == "--row") {
-                if (!leseZahl(wert, n, true) || n < LONG_MIN || n > LONG_MAX)
-                    falsch(name + " needs a whole number, not \"" + fuerMenschUtf8(wert) + "\"");
-                (name == "--form" ? a.feld.formular : a.feld.zeile) = static_cast<long>(n);
-            } else {
-                unbekannt(a.befehl, name);
-            }
-        }
-        if (operanden.size() < 2) falsch("field needs a YEAR and at least one KEY");
-        if (!leseZahl(operanden[0], a.feld.jahr, false))
-            falsch("YEAR must be a number, not \"" + fuerMenschUtf8(operanden[0]) + "\"");
-        a.feld.kennzahlen.assign(operanden.begin() + 1, operanden.end());
+        if (a.konfiguration.debug) a.konfiguration.log = true;
+        for (auto const& k : t.noLogger) a.konfiguration.ohneLogger.insert(k);
+        if (!t.failAt.empty()) a.konfiguration.failAt = positiveZahl("--fail-at", t.failAt);
+        if (!t.failFrom.empty()) a.konfiguration.failFrom = positiveZahl("--fail-from", t.failFrom);
+        if (failAt->count() > 0 && failFrom->count() > 0)
+            falsch("--fail-at and --fail-from exclude each other");
+    } else if (field->parsed()) {
+        a.befehl = "field";
         a.json = a.feld.json;
-    } else if (a.befehl == "forms") {
-        Argumente arg(rest, {});
-        std::vector<std::string> operanden;
-        while (arg.naechste(name, wert, operand)) {
-            if (name.empty())
-                operanden.push_back(operand);
-            else if (name == "--json")
-                a.forms.json = true;
-            else
-                unbekannt(a.befehl, name);
-        }
-        if (operanden.size() != 1) falsch("forms needs exactly one YEAR");
-        if (!leseZahl(operanden[0], a.forms.jahr, false))
-            falsch("YEAR must be a number, not \"" + fuerMenschUtf8(operanden[0]) + "\"");
+        a.feld.formular = ganzeZahl("--form", t.form);
+        a.feld.zeile = ganzeZahl("--row", t.row);
+        a.feld.jahr = jahrZahl(t.jahr);
+    } else if (forms->parsed()) {
+        a.befehl = "forms";
         a.json = a.forms.json;
-    } else if (a.befehl == "plugin") {
-        Argumente arg(rest, {});
-        while (arg.naechste(name, wert, operand)) {
-            if (name.empty())
-                falsch("plugin takes no operand");
-            else if (name == "--json")
-                a.json = true;
-            else
-                unbekannt(a.befehl, name);
-        }
-    } else {
-        falsch("unknown command \"" + fuerMenschUtf8(a.befehl) + "\"");
+        a.forms.jahr = jahrZahl(t.jahr);
+    } else if (plugin->parsed()) {
+        a.befehl = "plugin";
+        a.json = pluginJson;
+    } else if (!version) {
+        falsch("no command given");
     }
     return a;
 }
 
-int ausfuehren(Aufruf const& aufruf, Ausgabe& ausgabe) {
+// vemo-host --version: the host's version, then the plug-in's, as its version functions
+// write them.
+Status zeigeVersion(PluginModul& plugin, bool geladen, Ausgabe& ausgabe) {
+    std::string s = std::string("vemo-host ") + VEMO_HOST_VERSION + "\n";
+    if (geladen) {
+        PluginVersionen const v = pluginVersionen(plugin);
+        s += "plug-in          " + fuerMenschUtf8(plugin.pfad()) + "\n";
+        s += "product version  " + fuerMenschLatin1(v.produkt) + "\n";
+        s += "file version     " + fuerMenschLatin1(v.datei) + "\n";
+    }
+    ausgabe.text(s);
+    return geladen ? Status::ok : Status::fehler;
+}
+
+Status ausfuehren(Aufruf const& aufruf, Ausgabe& ausgabe) {
     // Before the plug-in is loaded: the plug-in asks for its loggers already while it registers.
     vemo::host::setzeKonfiguration(aufruf.konfiguration);
 
     PluginModul plugin;
     std::string fehler;
-    PluginModul::Stand const stand = plugin.laden(fehler);
+    PluginModul::Stand const stand = plugin.laden(aufruf.pluginPfad, fehler);
     if (stand != PluginModul::Stand::geladen) {
         ausgabe.meldung("vemo-host: " + fuerMenschUtf8(fehler));
+        if (aufruf.befehl.empty()) zeigeVersion(plugin, false, ausgabe);
         // `plugin` still shows what a registration that answered false handed over.
         if (stand == PluginModul::Stand::initFalsch && aufruf.befehl == "plugin")
             befehlPlugin(plugin, aufruf.json, ausgabe);
-        return 2;
+        return Status::fehler;
     }
+    if (aufruf.befehl.empty()) return zeigeVersion(plugin, true, ausgabe);
     if (aufruf.befehl == "check") return befehlCheck(plugin, aufruf.check, ausgabe);
     if (aufruf.befehl == "field") return befehlField(plugin, aufruf.feld, ausgabe);
     if (aufruf.befehl == "forms") return befehlForms(plugin, aufruf.forms, ausgabe);
     return befehlPlugin(plugin, aufruf.json, ausgabe);
+}
+
+int beende(Status status, Ausgabe& ausgabe) {
+    if (!ausgabe.abschliessen()) {
+        ausgabe.meldung("vemo-host: cannot write standard output");
+        status = Status::fehler;
+    }
+    return static_cast<int>(status);
 }
 
 }  // namespace
@@ -226,30 +238,33 @@ int main(int argc, char** argv) {
     // A closed standard output must end in status 2, not in death by SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
     Ausgabe ausgabe;
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "help")) {
-        ausgabe.text(verwendung);
-        return ausgabe.abschliessen() ? 0 : 2;
-    }
+    // `vemo-host help` is `vemo-host --help`.
+    char hilfe[] = "--help";
+    if (argc == 2 && std::string(argv[1]) == "help") argv[1] = hilfe;
+    CLI::App app("", "vemo-host");
     Aufruf aufruf;
     try {
-        aufruf = leseBefehlszeile(args);
+        aufruf = leseBefehlszeile(app, argc, argv);
+    } catch (CLI::CallForHelp const&) {
+        // The help of the command given, or of the program.
+        ausgabe.text(app.help());
+        return beende(Status::ok, ausgabe);
+    } catch (CLI::Error const& e) {
+        ausgabe.meldung("vemo-host: " + fuerMenschUtf8(e.what()));
+        ausgabe.meldung(std::string(verwendung, std::string(verwendung).size() - 1));
+        return 2;
     } catch (Befehlszeilenfehler const& f) {
         ausgabe.meldung("vemo-host: " + f.text);
         ausgabe.meldung(std::string(verwendung, std::string(verwendung).size() - 1));
         return 2;
     }
-    int status = 2;
+    Status status = Status::fehler;
     try {
         status = ausfuehren(aufruf, ausgabe);
     } catch (...) {
         // Only the host's own faults get here; the plug-in's exceptions are caught per file.
         ausgabe.meldung("vemo-host: error: " + beschreibeAktuelleAusnahme());
-        status = 2;
+        status = Status::fehler;
     }
-    if (!ausgabe.abschliessen()) {
-        ausgabe.meldung("vemo-host: cannot write standard output");
-        status = 2;
-    }
-    return status;
+    return beende(status, ausgabe);
 }

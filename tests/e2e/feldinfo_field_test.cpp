@@ -135,6 +135,9 @@ TEST(FeldinfoField, JahrAusserhalbDerTabellen) {
         EXPECT_TRUE(lauf.lines.empty()) << lauf;
         std::string const meldung = std::string("Jahr: ") + jahr + " wird nicht unterst\u00fctzt!";
         EXPECT_NE(lauf.err.find(meldung), std::string::npos) << meldung << lauf;
+        std::string const anfang = std::string("vemo-host: year ") + jahr +
+                                   " is not registered by the plug-in for case type 77";
+        EXPECT_EQ(lauf.err.rfind(anfang, 0), 0u) << anfang << lauf;
     }
 }
 
@@ -146,10 +149,14 @@ TEST(FeldinfoForms, FormulareJeJahr) {
         EXPECT_EQ(lauf.status, 0) << jahr << lauf;
         EXPECT_EQ(json(lauf.lines), soll) << jahr << lauf;
     }
+    // A year the plug-in did not register is answered as by `field`.
     for (char const* jahr : {"2004", "2011"}) {
         e2e::HostRun const lauf = e2e::runHost({"forms", "--json", jahr});
-        EXPECT_EQ(lauf.status, 0) << lauf;
+        EXPECT_EQ(lauf.status, 2) << lauf;
         EXPECT_TRUE(lauf.lines.empty()) << lauf;
+        std::string const meldung = std::string("vemo-host: year ") + jahr +
+                                    " is not registered by the plug-in for case type 77";
+        EXPECT_EQ(lauf.err.rfind(meldung, 0), 0u) << meldung << lauf;
     }
 }
 

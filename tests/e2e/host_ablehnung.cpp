@@ -26,23 +26,32 @@ bool hatZeile(e2e::HostRun const& lauf, std::string const& anfang, std::string c
     return false;
 }
 
-// The refused file gives exactly {"file", "error"}; the next one is checked as usual.
+// The refused file gives the keys of a refusal with the first refusal's line, or null
+// for a fault of the whole file, which is shown as "FILE: ..." without a line; the next
+// file is checked as usual.
 void pruefeAbgelehnt(e2e::HostRun const& lauf, std::string const& pfad, long zeile,
                      std::string const& sagt) {
-    std::string const anfang = pfad + ":" + std::to_string(zeile) + ": ";
+    std::string const anfang = pfad + (zeile > 0 ? ":" + std::to_string(zeile) : "") + ": ";
     EXPECT_EQ(lauf.status, 2) << lauf;
     EXPECT_TRUE(hatZeile(lauf, anfang, sagt))
         << "expected a line starting \"" << anfang << "\" saying \"" << sagt << "\"" << lauf;
     EXPECT_TRUE(lauf.badLines.empty()) << lauf;
     ASSERT_EQ(lauf.lines.size(), 2u) << lauf;
     json const& abgelehnt = lauf.lines[0];
-    EXPECT_EQ(abgelehnt.size(), 2u) << abgelehnt.dump();
+    EXPECT_EQ(e2e::schluessel(abgelehnt), e2e::refusedKeys()) << abgelehnt.dump();
     EXPECT_EQ(abgelehnt.value("file", ""), pfad);
+    EXPECT_EQ(abgelehnt.value("verdict", ""), "refused");
+    EXPECT_EQ(abgelehnt.value("status", -1), 2);
+    EXPECT_EQ(abgelehnt.at("line"), zeile > 0 ? json(zeile) : json()) << abgelehnt.dump();
     ASSERT_TRUE(abgelehnt.contains("error") && abgelehnt.at("error").is_string())
         << abgelehnt.dump();
-    EXPECT_NE(abgelehnt.at("error").get<std::string>().find(":" + std::to_string(zeile) + ": "),
-              std::string::npos)
+    EXPECT_EQ(abgelehnt.at("error").get<std::string>().rfind(anfang, 0), 0u) << abgelehnt.dump();
+    ASSERT_TRUE(abgelehnt.at("errors").is_array() && !abgelehnt.at("errors").empty())
         << abgelehnt.dump();
+    json const& erste = abgelehnt.at("errors").at(0);
+    EXPECT_EQ(erste.at("line"), abgelehnt.at("line")) << abgelehnt.dump();
+    EXPECT_NE(erste.value("message", "").find(sagt), std::string::npos) << abgelehnt.dump();
+    EXPECT_EQ(abgelehnt.value("errors_not_shown", -1), 0) << abgelehnt.dump();
 
     json const& weiter = lauf.lines[1];
     EXPECT_EQ(weiter.value("file", ""), naechste);
@@ -54,7 +63,7 @@ void pruefeAbgelehnt(e2e::HostRun const& lauf, std::string const& pfad, long zei
 
 struct Ablehnung {
     char const* datei;  // below tests/e2e/cases/host
-    long zeile;
+    long zeile;         // 0 for a fault of the whole file
     char const* sagt;  // a part of the message
 };
 
@@ -86,7 +95,7 @@ TEST(HostAblehnung, JedeAblehnungMitZeileUndDerNaechsteFallLaeuft) {
         {"jahr_2004.toml", 2, "year 2004 is not registered"},
         {"jahr_2011.toml", 4, "year 2011 is not registered"},
         {"fallart_78.toml", 3, "case type 78 is not registered"},
-        {"jahr_fehlt.toml", 1, "'year' is missing"},
+        {"jahr_fehlt.toml", 0, "'year' is missing"},
         // Characters outside Latin-1, and U+0000.
         {"euro.toml", 6, "U+20AC"},
         {"latin1_a_macron.toml", 6, "U+0100"},
@@ -146,7 +155,7 @@ TEST(HostAblehnung, JederFehlerEinerDateiMitSeinerZeile) {
     EXPECT_NE(lauf.out.find("REFUSED"), std::string::npos) << lauf;
 }
 
-// Files that cannot be read stand at line 1.
+// Files that cannot be read are named without a line.
 TEST(HostAblehnung, DateienDieNichtGelesenWerden) {
     e2e::CaseFile ordner("year = 2009\n", "gut.toml");
     std::string const fehlt = ordner.dir() + "/fehlt.toml";
@@ -171,7 +180,125 @@ TEST(HostAblehnung, DateienDieNichtGelesenWerden) {
     for (auto const& f : faelle) {
         SCOPED_TRACE(f.pfad);
         e2e::HostRun lauf = e2e::runHost({"check", "--json", f.pfad, naechste});
-        pruefeAbgelehnt(lauf, f.pfad, 1, f.sagt);
+        pruefeAbgelehnt(lauf, f.pfad, 0, f.sagt);
+    }
+}
+
+// Names deeper than a case file needs and forms beyond the most a case holds are refused
+// before the TOML parser, which would overflow its stack on a name of 40,000 parts and
+// die without checking the next file.
+TEST(HostAblehnung, ZuTiefeNamenUndZuVieleFormulare) {
+    auto tief = [](size_t teile) {
+        std::string s = "a";
+        for (size_t i = 1; i < teile; ++i) s += ".a";
+        return s;
+    };
+    auto formulare = [](size_t n) {
+        std::string s;
+        for (size_t i = 0; i < n; ++i) s += "[[form]]\n";
+        return s;
+    };
+    std::string inline1000 = "form = [{}";
+    for (int i = 1; i < 1000; ++i) inline1000 += ", {}";
+    inline1000 += "]\n";
+    struct Fall {
+        char const* was;
+        std::string text;
+        long zeile;
+        char const* sagt;
+    };
+    std::vector<Fall> const faelle = {
+        {"dotted key", "year = 2009\n" + tief(40000) + " = 1\n", 2,
+         "a key of 40000 dotted parts; a case file needs three at most"},
+        {"table name", "year = 2009\n[" + tief(40000) + "]\n", 2,
+         "a table name of 40000 dotted parts"},
+        {"array of tables", "year = 2009\n\n[[" + tief(40000) + "]]\n", 3,
+         "a table name of 40000 dotted parts"},
+        {"key in an inline table",
+         "year = 2009\n[[form]]\n6007031 = { " + tief(40000) + " = \"x\" }\n", 3,
+         "a key of 40000 dotted parts"},
+        {"four parts", "year = 2009\n[[form]]\n6007031.1.a.b = \"x\"\n", 3, "a key of 4 dotted parts"},
+        {"four parts after a multi-line string",
+         "year = 2009\nx = \"\"\"\na.b.c.d = 1\n\"\"\"\n[a.b.\"c\".d]\n", 5,
+         "a table name of 4 dotted parts"},
+        {"[[form]] 1000", "year = 2009\n" + formulare(1000) + "[[form]]\n", 1001,
+         "form 1000: a case holds at most 999 forms"},
+        {"quoted [[form]] 1000", "year = 2009\n" + formulare(999) + "[[ \"form\" ]]\n", 1001,
+         "form 1000: a case holds at most 999 forms"},
+        {"inline forms 1000", "year = 2009\n" + inline1000, 2,
+         "form 1000: a case holds at most 999 forms"},
+    };
+    for (auto const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        e2e::CaseFile fall(f.text);
+        e2e::HostRun lauf = e2e::runHost({"check", "--json", fall.path(), naechste});
+        pruefeAbgelehnt(lauf, fall.path(), f.zeile, f.sagt);
+    }
+}
+
+// The scan before the parser reads every kind of TOML value to its end: a name of four
+// parts after each is still found at its line (were the scan to stop early, the parser
+// would read the names after it, however deep).
+TEST(HostAblehnung, DieVorpruefungLiestJedenWertZuEnde) {
+    struct Fall {
+        char const* was;
+        char const* text;  // ends with a line end; the deep name follows on the next line
+    };
+    static Fall const faelle[] = {
+        {"date-time with a blank", "t = 1979-05-27 07:32:00.999-08:00\n"},
+        {"local date and time", "d = 1979-05-27\nz = 07:32:00\n"},
+        {"numbers", "n = [+1_000, 0x1F, 0o7, 0b1, 6.626e-34, -inf, nan, true]\n"},
+        {"basic string with escapes", "s = \"a \\\" b \\\\\" # \"\n"},
+        {"literal string with a backslash", "s = 'C:\\dir\\' # '\n"},
+        {"multi-line string ending in quotes", "s = \"\"\"\nx = \"\"\n\\\"\"\" \"\"\"\"\"\n"},
+        {"multi-line literal ending in quotes", "s = '''\n[a.b.c.d]\n'''''\n"},
+        {"line-ending backslash", "s = \"\"\"a \\\n  b\"\"\"\n"},
+        {"array over lines with comments", "a = [ # [\n  1, # ]\n  [2, [3]], { x = 1 },\n]\n"},
+        {"inline table with dotted keys", "i = { a.b.c = 1, \"q.r\".s = 'x', e = {} }\n"},
+        {"quoted key with dots", "\"a.b.c.d.e\" = 1\n'x.y'.z = 2\n"},
+        {"table headers", "[ t ]\n[[ u . v ]]\n[\"w.x.y.z\".a]\n"},
+        {"line ends CR LF", "a = 1\r\nb = \"x\"\r\n"},
+        {"comment only", "# a.b.c.d = 1\n"},
+    };
+    for (auto const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::string const text = f.text;
+        long zeile = 1;
+        for (char c : text)
+            if (c == '\n') ++zeile;
+        e2e::CaseFile fall(text + "a.b.c.d = 1\n");
+        e2e::HostRun lauf = e2e::runHost({"check", "--json", fall.path(), naechste});
+        pruefeAbgelehnt(lauf, fall.path(), zeile, "a key of 4 dotted parts");
+        // Only the deep name is refused.
+        ASSERT_FALSE(lauf.lines.empty()) << lauf;
+        EXPECT_EQ(lauf.lines[0].value("errors", json::array()).size(), 1u) << lauf;
+    }
+}
+
+// The near misses: three parts, 999 forms, names in strings and comments.
+TEST(HostAblehnung, DreiTeileUndNeunhundertneunundneunzigFormulareWerdenGeprueft) {
+    std::string neunhundert = "year = 2009\n";
+    for (int i = 0; i < 999; ++i) neunhundert += "[[form]]\n";
+    struct Fall {
+        char const* was;
+        std::string text;
+    };
+    std::vector<Fall> const faelle = {
+        {"999 forms", neunhundert},
+        {"three parts", "year = 2009\n[[form]]\n6007031.1 = \"Garage\"\n\"6007038\" . 1 = \"1200,00\"\n"},
+        {"names in strings and comments",
+         "year = 2009 # a.b.c.d = 1\n[header]\nid2 = \"a.b.c.d.e\"\nid3 = 'x.y.z.w'\n"
+         "ordnungs_text = \"\"\"\n[a.b.c.d]\n\\\"\"\" a.b.c.d\"\"\"\"\n"
+         "lang_text = '''\nq.r.s.t = 1\n'''\n[[form]]\n6000016 = \"[[form]] a.b.c.d\" # [[form]]\n"},
+    };
+    for (auto const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        e2e::CaseFile fall(f.text);
+        e2e::HostRun lauf = e2e::runHost({"check", "--json", fall.path()});
+        EXPECT_NE(lauf.status, 2) << lauf;
+        ASSERT_EQ(lauf.lines.size(), 1u) << lauf;
+        EXPECT_FALSE(lauf.lines[0].contains("error")) << lauf;
+        EXPECT_TRUE(lauf.lines[0].contains("result")) << lauf;
     }
 }
 

@@ -55,7 +55,7 @@ TEST(HostAufruf, OptionenUndDateien) {
     EXPECT_EQ(lauf.status, 2) << lauf;
     ASSERT_EQ(lauf.lines.size(), 1u) << lauf;
     EXPECT_EQ(lauf.lines[0].value("file", ""), "--json");
-    EXPECT_NE(lauf.err.find("--json:1: cannot be read"), std::string::npos) << lauf;
+    EXPECT_NE(lauf.err.find("--json: cannot be read"), std::string::npos) << lauf;
 }
 
 // What the registration handed the host, as the plug-in's registration makes it: type 1,

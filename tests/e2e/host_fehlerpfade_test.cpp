@@ -199,8 +199,7 @@ TEST(HostFehlerpfade, JederModusMitStatusMeldungenUndDemNaechstenFall) {
             switch (d.art) {
                 case Art::beantwortet:
                     EXPECT_EQ(schluessel(z),
-                              (std::set<std::string>{"file", "result", "tax_number", "identity",
-                                                     "findings", "written"}))
+                              e2e::checkedKeys())
                         << z.dump();
                     EXPECT_EQ(z.value("result", -1), d.result) << z.dump();
                     EXPECT_EQ(z.value("tax_number", ""), f.steuernummer(i)) << z.dump();
@@ -217,12 +216,13 @@ TEST(HostFehlerpfade, JederModusMitStatusMeldungenUndDemNaechstenFall) {
                     break;
                 case Art::geworfen:
                     EXPECT_EQ(schluessel(z),
-                              (std::set<std::string>{"file", "error", "findings", "written"}))
+                              e2e::errorKeys())
                         << z.dump();
                     EXPECT_TRUE(e2e::sameFindings(z, d.findings));
                     EXPECT_TRUE(e2e::sameWritten(z, d.written));
                     break;
                 case Art::ohneLauf:
+                    EXPECT_EQ(schluessel(z), e2e::errorKeys()) << z.dump();
                     EXPECT_EQ(z.count("result"), 0u) << z.dump();
                     // Nothing was made before the failure.
                     EXPECT_TRUE(z.value("findings", json::array()).empty()) << z.dump();

@@ -98,8 +98,10 @@ inline void readAll(int outFd, int errFd, std::string& out, std::string& err) {
 }  // namespace detail
 
 // Runs the program with the arguments (no shell, standard input from /dev/null) and waits
-// for it. Throws std::runtime_error when the process cannot be started.
-inline HostRun runProgram(std::string const& program, std::vector<std::string> const& args) {
+// for it, in the working directory `dir` when it is not empty. Throws std::runtime_error
+// when the process cannot be started.
+inline HostRun runProgram(std::string const& program, std::vector<std::string> const& args,
+                          std::string const& dir = std::string()) {
     HostRun run;
     run.args = args;
     int outPipe[2], errPipe[2];
@@ -127,6 +129,10 @@ inline HostRun runProgram(std::string const& program, std::vector<std::string> c
         close(outPipe[1]);
         close(errPipe[0]);
         close(errPipe[1]);
+        if (!dir.empty() && chdir(dir.c_str()) != 0) {
+            std::fprintf(stderr, "cannot change to %s: %s\n", dir.c_str(), std::strerror(errno));
+            _exit(127);
+        }
         execv(program.c_str(), argv.data());
         std::fprintf(stderr, "cannot start %s: %s\n", program.c_str(), std::strerror(errno));
         _exit(127);
@@ -262,10 +268,21 @@ inline ::testing::AssertionResult sameList(json const& line, char const* key,
 
 }  // namespace detail
 
-// The whole ordered list of findings of one `check --json` line.
+// The whole ordered list of findings of one `check --json` line. A finding's "values"
+// (the values standing at its fields after the run) are compared only where the expected
+// finding names them; the rules' tests name the findings, the host's tests their values.
 inline ::testing::AssertionResult sameFindings(json const& line,
                                                std::vector<json> const& expected) {
-    return detail::sameList(line, "findings", expected);
+    if (!line.is_object() || !line.contains("findings") || !line.at("findings").is_array())
+        return detail::sameList(line, "findings", expected);
+    json ohneWerte = line;
+    json& got = ohneWerte.at("findings");
+    for (size_t i = 0; i < got.size(); ++i) {
+        bool const erwartet = i < expected.size() && expected[i].is_object() &&
+                              expected[i].contains("values");
+        if (!erwartet && got[i].is_object()) got[i].erase("values");
+    }
+    return detail::sameList(ohneWerte, "findings", expected);
 }
 
 // The whole ordered list of written values of one `check --json` line.
@@ -278,6 +295,18 @@ inline std::set<std::string> schluessel(json const& j) {
     std::set<std::string> s;
     for (auto it = j.begin(); it != j.end(); ++it) s.insert(it.key());
     return s;
+}
+
+// The keys of the three kinds of `check --json` line: a case that was checked, a refused
+// file, and a file whose check an error ended (the run threw, or could not start).
+inline std::set<std::string> checkedKeys() {
+    return {"file", "verdict", "status", "result", "tax_number", "identity", "findings", "written"};
+}
+inline std::set<std::string> refusedKeys() {
+    return {"file", "verdict", "status", "error", "line", "errors", "errors_not_shown"};
+}
+inline std::set<std::string> errorKeys() {
+    return {"file", "verdict", "status", "error", "findings", "written"};
 }
 
 // The value last written to (field, form, row) in one line, or null when none was written.

@@ -1,0 +1,55 @@
+// The case files shown in the README and in docs/case-file.md are correct case files:
+// vemo-host checks each of them (none is refused), so that a reader can start from them.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "e2e/host_run.h"
+
+namespace {
+
+// The source folder: CASES_DIR is <source>/tests/e2e/cases.
+std::string quelle(std::string const& datei) {
+    std::string c = CASES_DIR;
+    return c.substr(0, c.size() - std::string("/tests/e2e/cases").size()) + "/" + datei;
+}
+
+// Every ```toml block of a Markdown file.
+std::vector<std::string> tomlBloecke(std::string const& pfad) {
+    std::ifstream in(pfad);
+    std::vector<std::string> bloecke;
+    std::string zeile;
+    bool drin = false;
+    while (std::getline(in, zeile)) {
+        if (!drin && zeile == "```toml") {
+            drin = true;
+            bloecke.emplace_back();
+        } else if (drin && zeile == "```") {
+            drin = false;
+        } else if (drin) {
+            bloecke.back() += zeile + "\n";
+        }
+    }
+    return bloecke;
+}
+
+TEST(HostDoku, BeispieleSindGueltigeFallDateien) {
+    for (char const* datei : {"README.md", "docs/case-file.md"}) {
+        std::vector<std::string> const bloecke = tomlBloecke(quelle(datei));
+        EXPECT_FALSE(bloecke.empty()) << datei << " shows no case file";
+        for (size_t i = 0; i < bloecke.size(); ++i) {
+            SCOPED_TRACE(std::string(datei) + ", case file " + std::to_string(i + 1));
+            e2e::CaseFile fall(bloecke[i]);
+            e2e::HostRun lauf = e2e::runHost({"check", "--json", fall.path()});
+            EXPECT_NE(lauf.status, 2) << bloecke[i] << lauf;
+            ASSERT_EQ(lauf.lines.size(), 1u) << lauf;
+            EXPECT_NE(lauf.lines[0].value("verdict", ""), "refused") << bloecke[i] << lauf;
+            EXPECT_TRUE(lauf.err.empty()) << bloecke[i] << lauf;
+        }
+    }
+}
+
+}  // namespace
