@@ -182,8 +182,8 @@ private:
         return true;
     }
 
-    void ablehnen(long z, std::string text) {
-        ablehnungen.push_back(Meldung{z, std::move(text)});
+    void ablehnen(long z, std::string meldung) {
+        ablehnungen.push_back(Meldung{z, std::move(meldung)});
     }
 
     // One statement of the top level; false at the end of the text or where it stops.

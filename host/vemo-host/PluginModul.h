@@ -106,8 +106,8 @@ struct FeldInfoFehlt {
 // part of a check run: the caller asks them with the fault injection disarmed.
 class PluginAuskunftFuerFall : public PluginAuskunft {
 public:
-    PluginAuskunftFuerFall(PluginModul& plugin, long long fallart, long long jahr)
-        : plugin(plugin), fallart(fallart), jahr(jahr) {}
+    PluginAuskunftFuerFall(PluginModul& modul, long long art, long long j)
+        : plugin(modul), fallart(art), jahr(j) {}
     bool fallartRegistriert(long long fallart) override;
     bool jahrRegistriert(long long fallart, long long jahr) override;
     std::string stammdatenFehlen() override;
