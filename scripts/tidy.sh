@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs clang-tidy (the checks of .clang-tidy) over the plug-in's sources, with the compile
-# commands of a configured build folder (build/ci by default). Any finding fails.
+# Runs clang-tidy (the checks of .clang-tidy) over the plug-in's sources, vemo-host,
+# libvemoplugin and the stand-in plug-in, with the compile commands of a configured build
+# folder (build/ci by default). Any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/ci}"
@@ -8,7 +9,8 @@ build="${1:-build/ci}"
 tidy=$(command -v clang-tidy-14 || command -v clang-tidy)
 # checkrun/OrdnungsBegriff.cpp is being reworked on another branch; it joins after the merge.
 status=0
-out=$(git ls-files plugin checkrun primitives rules computations masterdata | grep '\.cpp$' |
+out=$(git ls-files plugin checkrun primitives rules computations masterdata \
+    host/vemo-host host/vemoplugin tests/fakeplugin | grep '\.cpp$' |
   grep -v '^checkrun/OrdnungsBegriff\.cpp$' |
   xargs -n 4 -P "$(nproc)" "$tidy" -p "$build" --quiet --extra-arg=-Wno-missing-braces \
     --extra-arg=-Wno-unused-private-field 2>&1) || status=$?

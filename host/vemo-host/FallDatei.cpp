@@ -456,12 +456,15 @@ private:
                         std::string const zeilenText(zs.str());
                         long zeile = 0;
                         if (!istZeilenSchluessel(zeilenText, zeile)) {
+                            char const* const was =
+                                " is not a number from 1 to 99 without leading zero";
                             ablehnen(zeileVon(zs.source()),
-                                     "row key " + zitat(zeilenText) + " of " + kennzahl +
-                                         " is not a number from 1 to 99 without leading zero");
+                                     verbunden({"row key ", zitat(zeilenText), " of ", kennzahl,
+                                                was}));
                             continue;
                         }
-                        eintrag(kennzahl + " row " + zeilenText, kennzahl, nummer, zeile, zw, true);
+                        eintrag(verbunden({kennzahl, " row ", zeilenText}), kennzahl, nummer,
+                                zeile, zw, true);
                     }
                 } else {
                     eintrag(kennzahl, kennzahl, nummer, 1, wert, false);
@@ -719,7 +722,7 @@ void pruefeGegenPlugin(FallLesung& lesung, PluginAuskunft& plugin, bool allowUnk
         std::string const kennzahl = fuerMenschLatin1(e.kennzahl);
         if (!it->second.first) {
             // About 170 questions each: for the first keys only, which are the ones shown.
-            std::string text = "key " + kennzahl + " is not a field of " + jahrText;
+            std::string text = verbunden({"key ", kennzahl, " is not a field of ", jahrText});
             if (++unbekannt <= 50) text += vorschlag(naechsteKennzahlen(e.kennzahl, plugin));
             if (allowUnknown)
                 warnungen.push_back(Meldung{e.quellZeile, text + "; admitted"});
@@ -747,11 +750,12 @@ void pruefeGegenPlugin(FallLesung& lesung, PluginAuskunft& plugin, bool allowUnk
         } else if (!feld.datumFormat.empty() && !istDatumText(e.wert, feld.datumFormat, fall.jahr)) {
             std::string const muster = fuerMenschLatin1(feld.datumFormat);
             ablehnungen.push_back(Meldung{
-                e.quellZeile, feld.datumFormat == "TT.MM."
-                                  ? wert + " is no date of the format TT.MM. in " + jahrText +
-                                        ": write a day of the case's year, such as 31.12."
-                                  : wert + " is no date of the format " + muster +
-                                        ": write a calendar date, such as 31.12." + jahrText});
+                e.quellZeile,
+                feld.datumFormat == "TT.MM."
+                    ? verbunden({wert, " is no date of the format TT.MM. in ", jahrText,
+                                 ": write a day of the case's year, such as 31.12."})
+                    : verbunden({wert, " is no date of the format ", muster,
+                                 ": write a calendar date, such as 31.12.", jahrText})});
         }
     }
     nachZeileOrdnen(ablehnungen);

@@ -273,7 +273,7 @@ bool PluginAuskunftFuerFall::feld(std::string const& kennzahl, Feld& feld) {
     if (!dienst->getKennzahlMetaInformation(ufa, vz, adresse, meta)) return false;
     feld.letzteZeile = meta.getMaxMZI();
     auto const format = meta.getFormat();
-    feld.formatBuchstabe = format ? format->get() : 0;
+    feld.formatBuchstabe = format ? format->get() : '\0';
     if (auto const* datum = dynamic_cast<vemo::vemobasis::FeldFormatDatum const*>(format.get()))
         feld.datumFormat = datum->getDatumFormat();
     return true;

@@ -66,6 +66,15 @@ std::string fuerMenschLatin1(std::string const& latin1) {
 
 std::string fuerMenschUtf8(std::string const& utf8) { return host::utf8Escaped(utf8); }
 
+std::string verbunden(std::initializer_list<std::string_view> teile) {
+    size_t laenge = 0;
+    for (std::string_view t : teile) laenge += t.size();
+    std::string ergebnis;
+    ergebnis.reserve(laenge);
+    for (std::string_view t : teile) ergebnis += t;
+    return ergebnis;
+}
+
 std::string codePunktName(unsigned long zeichen) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "U+%04lX", zeichen);

@@ -2,7 +2,9 @@
 // plug-in speak Latin-1.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace vemo {
 namespace hostprogramm {
@@ -29,6 +31,9 @@ std::string fuerMenschLatin1(std::string const& latin1);
 // For a person: a text that is already UTF-8 (file names, arguments), with control bytes
 // below 0x20 and 0x7F escaped; other bytes stay as they are.
 std::string fuerMenschUtf8(std::string const& utf8);
+
+// The parts one after the other, built in one allocation (for messages made in a loop).
+std::string verbunden(std::initializer_list<std::string_view> teile);
 
 // "U+00FF" style name of a code point.
 std::string codePunktName(unsigned long zeichen);

@@ -6,6 +6,7 @@
 // command line included). It never sets a locale and writes no file.
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -232,11 +233,8 @@ int beende(Status status, Ausgabe& ausgabe) {
     return static_cast<int>(status);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // A closed standard output must end in status 2, not in death by SIGPIPE.
-    std::signal(SIGPIPE, SIG_IGN);
+// The program; main() runs it.
+int programm(int argc, char** argv) {
     Ausgabe ausgabe;
     // `vemo-host help` is `vemo-host --help`.
     char hilfe[] = "--help";
@@ -267,4 +265,19 @@ int main(int argc, char** argv) {
         status = Status::fehler;
     }
     return beende(status, ausgabe);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A closed standard output must end in status 2, not in death by SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
+    // What still escapes the program (no memory for a message, an exception while another
+    // one is reported) ends in status 2, not in std::terminate.
+    try {
+        return programm(argc, argv);
+    } catch (...) {
+        std::fputs("vemo-host: error: an exception escaped the program\n", stderr);
+        return 2;
+    }
 }
