@@ -18,12 +18,14 @@ namespace hostprogramm {
 
 // The exit status of a command, and of each file or key it handled; the worse one wins.
 enum class Status : int {
-    ok = 0,          // every case passed, every key was found
-    befunde = 1,     // findings, or a key not found
-    fehler = 2       // something could not be done
+    ok = 0,  // every case passed, every key was found
+    befunde = 1,  // findings, or a key not found
+    fehler = 2  // something could not be done
 };
 
-inline Status schlimmer(Status a, Status b) { return static_cast<int>(a) >= static_cast<int>(b) ? a : b; }
+inline Status schlimmer(Status a, Status b) {
+    return static_cast<int>(a) >= static_cast<int>(b) ? a : b;
+}
 
 class Ausgabe {
 public:
@@ -59,7 +61,7 @@ public:
     std::string text(std::string const& einzug = std::string()) const;
 
 private:
-    std::vector<std::vector<std::string> > zeilen;
+    std::vector<std::vector<std::string>> zeilen;
     std::vector<bool> rechtsbuendig;
 };
 

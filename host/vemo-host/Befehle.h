@@ -26,8 +26,8 @@ struct CheckAufruf {
 // vemo-host field [--json] [--form N] [--row N] YEAR KEY...
 struct FeldAufruf {
     bool json = false;
-    long formular = 1;     // --form, 1 unless given
-    long zeile = 1;        // --row, 1 unless given
+    long formular = 1;  // --form, 1 unless given
+    long zeile = 1;  // --row, 1 unless given
     long long fallart = 77;
     long long jahr = 0;
     std::vector<std::string> kennzahlen;  // KEY... as given (UTF-8 from the command line)

@@ -31,14 +31,10 @@ enum class Urteil { bestanden, nichtBestanden, abgelehnt, fehler };
 
 char const* urteilName(Urteil u) {
     switch (u) {
-        case Urteil::bestanden:
-            return "passed";
-        case Urteil::nichtBestanden:
-            return "not passed";
-        case Urteil::abgelehnt:
-            return "refused";
-        case Urteil::fehler:
-            return "error";
+        case Urteil::bestanden: return "passed";
+        case Urteil::nichtBestanden: return "not passed";
+        case Urteil::abgelehnt: return "refused";
+        case Urteil::fehler: return "error";
     }
     return "";
 }
@@ -150,7 +146,8 @@ std::string geschriebenFuerMensch(vemo::host::MemorySteuerFall const& fall) {
 
 // "FILE:LINE: text", or "FILE: text" for the whole file; the name escaped for a person.
 std::string meldungsText(std::string const& datei, Meldung const& m) {
-    return fuerMenschUtf8(datei) + (m.ganzeDatei ? "" : ":" + std::to_string(m.zeile)) + ": " + m.text;
+    return fuerMenschUtf8(datei) + (m.ganzeDatei ? "" : ":" + std::to_string(m.zeile)) + ": " +
+           m.text;
 }
 
 class Pruefer {
@@ -172,7 +169,8 @@ public:
             }
         }
         for (auto const& w : lesung.warnungen)
-            ausgabe.meldung(meldungsText(datei, Meldung{w.zeile, "warning: " + w.text, w.ganzeDatei}));
+            ausgabe.meldung(
+                meldungsText(datei, Meldung{w.zeile, "warning: " + w.text, w.ganzeDatei}));
         if (!lesung.ok()) return ablehnen(datei, lesung.ablehnungen);
         FallDaten const& fall = lesung.fall;
 
@@ -254,7 +252,7 @@ private:
     void zeigeLauf(std::string const& datei, vemo::host::MemorySteuerFall const& fall,
                    vemo::host::RecordingPruefErgebnis const& ergebnis, Lauf const& lauf,
                    Status status) {
-        Urteil const urteil = !lauf.beendet     ? Urteil::fehler
+        Urteil const urteil = !lauf.beendet       ? Urteil::fehler
                               : lauf.antwort == 0 ? Urteil::bestanden
                                                   : Urteil::nichtBestanden;
         if (!zaehle(urteil)) return;
@@ -295,9 +293,8 @@ private:
     }
 
     static ojson kopf(std::string const& datei, Urteil urteil, Status status) {
-        return ojson{{"file", datei},
-                     {"verdict", urteilName(urteil)},
-                     {"status", static_cast<int>(status)}};
+        return ojson{
+            {"file", datei}, {"verdict", urteilName(urteil)}, {"status", static_cast<int>(status)}};
     }
 
     Status ablehnen(std::string const& datei, std::vector<Meldung> const& ablehnungen) {
@@ -310,8 +307,8 @@ private:
             ausgabe.meldung(text);
             if (!alle.empty()) alle += "; ";
             alle += text;
-            liste.push_back(ojson{{"line", m.ganzeDatei ? ojson() : ojson(m.zeile)},
-                                  {"message", m.text}});
+            liste.push_back(
+                ojson{{"line", m.ganzeDatei ? ojson() : ojson(m.zeile)}, {"message", m.text}});
         }
         size_t const weitere = ablehnungen.size() - gezeigt;
         if (weitere > 0)

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <map>
 #include <cstring>
+#include <map>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -71,8 +71,7 @@ public:
     explicit Vorpruefung(std::string const& t) : text(t) {}
 
     std::vector<Meldung> pruefe() {
-        while (oberste()) {
-        }
+        while (oberste()) {}
         return ablehnungen;
     }
 
@@ -231,7 +230,8 @@ private:
             } else if (!wort()) {
                 break;
             }
-            bool const datum = pos - beginn == 10 && text[beginn + 4] == '-' && text[beginn + 7] == '-';
+            bool const datum =
+                pos - beginn == 10 && text[beginn + 4] == '-' && text[beginn + 7] == '-';
             if (datum && zeichen() == ' ' && pos + 1 < text.size() && text[pos + 1] >= '0' &&
                 text[pos + 1] <= '9')
                 ++pos;
@@ -311,7 +311,8 @@ public:
             std::string const name(schluessel.str());
             long const zeile = zeileVon(schluessel.source());
             if (name == "year") {
-                ganzeZahl(name, wert, fall.jahr, fall.jahrZeile, fall.jahrGegeben, fall.jahrGueltig);
+                ganzeZahl(name, wert, fall.jahr, fall.jahrZeile, fall.jahrGegeben,
+                          fall.jahrGueltig);
             } else if (name == "case_type") {
                 ganzeZahl(name, wert, fall.fallart, fall.fallartZeile, fall.fallartGegeben,
                           fall.fallartGueltig);
@@ -351,8 +352,8 @@ private:
     }
 
     // A top-level integer: given, at the value's line; refused when it is no integer.
-    void ganzeZahl(std::string const& name, toml::node const& wert, long long& ziel,
-                   long& zeile, bool& gegeben, bool& gueltig) {
+    void ganzeZahl(std::string const& name, toml::node const& wert, long long& ziel, long& zeile,
+                   bool& gegeben, bool& gueltig) {
         gegeben = true;
         zeile = zeileVon(wert.source());
         gueltig = wert.is_integer();
@@ -458,13 +459,13 @@ private:
                         if (!istZeilenSchluessel(zeilenText, zeile)) {
                             char const* const was =
                                 " is not a number from 1 to 99 without leading zero";
-                            ablehnen(zeileVon(zs.source()),
-                                     verbunden({"row key ", zitat(zeilenText), " of ", kennzahl,
-                                                was}));
+                            ablehnen(
+                                zeileVon(zs.source()),
+                                verbunden({"row key ", zitat(zeilenText), " of ", kennzahl, was}));
                             continue;
                         }
-                        eintrag(verbunden({kennzahl, " row ", zeilenText}), kennzahl, nummer,
-                                zeile, zw, true);
+                        eintrag(verbunden({kennzahl, " row ", zeilenText}), kennzahl, nummer, zeile,
+                                zw, true);
                     }
                 } else {
                     eintrag(kennzahl, kennzahl, nummer, 1, wert, false);
@@ -496,7 +497,7 @@ private:
 
     FallLesung& ergebnis;
     FallDaten& fall;
-    std::set<std::tuple<long, std::string, long> > belegt;
+    std::set<std::tuple<long, std::string, long>> belegt;
 };
 
 }  // namespace
@@ -591,7 +592,9 @@ bool istTagDesJahres(int tag, int monat, long long jahr) {
     return tag <= letzter;
 }
 
-int zweiZiffern(std::string const& t, size_t pos) { return (t[pos] - '0') * 10 + (t[pos + 1] - '0'); }
+int zweiZiffern(std::string const& t, size_t pos) {
+    return (t[pos] - '0') * 10 + (t[pos + 1] - '0');
+}
 
 // "TT.MM.JJJJ": a calendar date of a year from 1000 to 9999. "TT.MM.": a day of the
 // case's year. True for a format that this check does not know.
@@ -616,7 +619,7 @@ bool istDatumText(std::string const& t, std::string const& muster, long long fal
 // Edits from one text to the other: a character inserted, removed or changed, or two
 // neighbouring characters swapped (a typist's slip), each counting one.
 size_t editierAbstand(std::string const& a, std::string const& b) {
-    std::vector<std::vector<size_t> > d(a.size() + 1, std::vector<size_t>(b.size() + 1, 0));
+    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1, 0));
     for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
     for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
     for (size_t i = 1; i <= a.size(); ++i)
@@ -654,11 +657,12 @@ std::vector<std::string> naechsteKennzahlen(std::string const& kennzahl, PluginA
     for (int n = 0; n < 100; ++n)
         kandidaten.insert(kennzahl.substr(0, 5) + char('0' + n / 10) + char('0' + n % 10));
     kandidaten.erase(kennzahl);
-    std::vector<std::tuple<size_t, size_t, std::string> > gefunden;
+    std::vector<std::tuple<size_t, size_t, std::string>> gefunden;
     for (std::string const& k : kandidaten) {
         PluginAuskunft::Feld feld;
         if (plugin.feld(k, feld))
-            gefunden.emplace_back(editierAbstand(kennzahl, k), kennzahl.size() - gemeinsamerAnfang(kennzahl, k), k);
+            gefunden.emplace_back(editierAbstand(kennzahl, k),
+                                  kennzahl.size() - gemeinsamerAnfang(kennzahl, k), k);
     }
     std::sort(gefunden.begin(), gefunden.end());
     std::vector<std::string> naechste;
@@ -692,12 +696,14 @@ void pruefeGegenPlugin(FallLesung& lesung, PluginAuskunft& plugin, bool allowUnk
     std::string const jahrText = std::to_string(fall.jahr);
     if (!plugin.jahrRegistriert(fall.fallart, fall.jahr)) {
         if (!plugin.fallartRegistriert(fall.fallart))
-            ablehnungen.push_back(Meldung{fall.fallartZeile, "case type " + std::to_string(fall.fallart) +
-                                                                 " is not registered by the plug-in"});
+            ablehnungen.push_back(Meldung{
+                fall.fallartZeile,
+                "case type " + std::to_string(fall.fallart) + " is not registered by the plug-in"});
         else
-            ablehnungen.push_back(Meldung{fall.jahrZeile, "year " + jahrText +
-                                                              " is not registered by the plug-in for case type " +
-                                                              std::to_string(fall.fallart)});
+            ablehnungen.push_back(
+                Meldung{fall.jahrZeile, "year " + jahrText +
+                                            " is not registered by the plug-in for case type " +
+                                            std::to_string(fall.fallart)});
         nachZeileOrdnen(ablehnungen);
         return;
     }
@@ -708,7 +714,7 @@ void pruefeGegenPlugin(FallLesung& lesung, PluginAuskunft& plugin, bool allowUnk
         return;
     }
     // A key not found, or its master data, asked once per key.
-    std::map<std::string, std::pair<bool, PluginAuskunft::Feld> > bekannt;
+    std::map<std::string, std::pair<bool, PluginAuskunft::Feld>> bekannt;
     size_t unbekannt = 0;
     for (FallEintrag const& e : fall.eintraege) {
         if (e.kennzahl == personenKennzahl) continue;
@@ -733,7 +739,8 @@ void pruefeGegenPlugin(FallLesung& lesung, PluginAuskunft& plugin, bool allowUnk
         unsigned int const letzteZeile = std::max(1u, feld.letzteZeile);
         if (e.zeile < 1 || static_cast<unsigned long>(e.zeile) > letzteZeile) {
             std::string const text = "row " + std::to_string(e.zeile) + " of " + kennzahl +
-                                     " is beyond the field's last row " + std::to_string(letzteZeile);
+                                     " is beyond the field's last row " +
+                                     std::to_string(letzteZeile);
             if (allowUnknown)
                 warnungen.push_back(Meldung{e.quellZeile, text + "; admitted"});
             else
@@ -747,21 +754,21 @@ void pruefeGegenPlugin(FallLesung& lesung, PluginAuskunft& plugin, bool allowUnk
                     e.quellZeile, wert + " is no number: write a decimal comma and no thousands "
                                          "separator, such as 1234,56 or -17 (up to 12 digits "
                                          "before the comma and up to 4 after it)"});
-        } else if (!feld.datumFormat.empty() && !istDatumText(e.wert, feld.datumFormat, fall.jahr)) {
+        } else if (!feld.datumFormat.empty() &&
+                   !istDatumText(e.wert, feld.datumFormat, fall.jahr)) {
             std::string const muster = fuerMenschLatin1(feld.datumFormat);
-            ablehnungen.push_back(Meldung{
-                e.quellZeile,
-                feld.datumFormat == "TT.MM."
-                    ? verbunden({wert, " is no date of the format TT.MM. in ", jahrText,
-                                 ": write a day of the case's year, such as 31.12."})
-                    : verbunden({wert, " is no date of the format ", muster,
-                                 ": write a calendar date, such as 31.12.", jahrText})});
+            ablehnungen.push_back(
+                Meldung{e.quellZeile,
+                        feld.datumFormat == "TT.MM."
+                            ? verbunden({wert, " is no date of the format TT.MM. in ", jahrText,
+                                         ": write a day of the case's year, such as 31.12."})
+                            : verbunden({wert, " is no date of the format ", muster,
+                                         ": write a calendar date, such as 31.12.", jahrText})});
         }
     }
     nachZeileOrdnen(ablehnungen);
     nachZeileOrdnen(warnungen);
 }
-
 
 }  // namespace hostprogramm
 }  // namespace vemo

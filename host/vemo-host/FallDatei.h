@@ -44,8 +44,8 @@ struct FallEintrag {
     std::string kennzahl;  // seven digits
     long formular = 1;
     long zeile = 1;
-    std::string wert;            // Latin-1, without NUL
-    long quellZeile = 1;         // line of the value in the file
+    std::string wert;  // Latin-1, without NUL
+    long quellZeile = 1;  // line of the value in the file
     bool zeilenTabelle = false;  // given in a table of rows ({ 1 = "..." }), not as a plain value
 };
 
@@ -61,10 +61,10 @@ struct FallDaten {
     long long fallart = 77;  // 77 when left out
     long fallartZeile = 1;
     bool fallartGegeben = false;
-    bool jahrGueltig = true;     // false when 'year' is given, but not as an integer
+    bool jahrGueltig = true;  // false when 'year' is given, but not as an integer
     bool fallartGueltig = true;  // the same for 'case_type'
     FallKopf kopf;
-    long anzahlFormulare = 0;          // the number of [[form]] tables
+    long anzahlFormulare = 0;  // the number of [[form]] tables
     std::vector<long> formularZeilen;  // the line of each form table, form k at index k-1
     // Every value, ordered by form, then key, then row.
     std::vector<FallEintrag> eintraege;
@@ -102,8 +102,8 @@ public:
     // The master data of a key of the case's year at form 1, row 1.
     struct Feld {
         unsigned int letzteZeile = 1;  // the field's last row (1 for a single field)
-        char formatBuchstabe = 0;      // the letter of its format, 0 when it has none
-        std::string datumFormat;       // "TT.MM.JJJJ", "TT.MM." for a date format, else empty
+        char formatBuchstabe = 0;  // the letter of its format, 0 when it has none
+        std::string datumFormat;  // "TT.MM.JJJJ", "TT.MM." for a date format, else empty
     };
     // False when the year (registered) does not have the key.
     virtual bool feld(std::string const& kennzahl, Feld& feld) = 0;

@@ -65,8 +65,7 @@ bool passtInInt(long long jahr) { return jahr >= INT_MIN && jahr <= INT_MAX; }
 
 nlohmann::json argumentJson(vemo::vemobasis::FeldFormatArgument const& a) {
     switch (a.art) {
-        case vemo::vemobasis::FeldFormatArgument::ZAHL:
-            return nlohmann::json(a.zahl);
+        case vemo::vemobasis::FeldFormatArgument::ZAHL: return nlohmann::json(a.zahl);
         case vemo::vemobasis::FeldFormatArgument::TEXT:
             return nlohmann::json(latin1NachUtf8(a.text));
         case vemo::vemobasis::FeldFormatArgument::TEXTLISTE: {
@@ -89,8 +88,7 @@ nlohmann::json formatJson(FormatZeiger const& format) {
 
 std::string argumentText(vemo::vemobasis::FeldFormatArgument const& a) {
     switch (a.art) {
-        case vemo::vemobasis::FeldFormatArgument::ZAHL:
-            return std::to_string(a.zahl);
+        case vemo::vemobasis::FeldFormatArgument::ZAHL: return std::to_string(a.zahl);
         case vemo::vemobasis::FeldFormatArgument::TEXT:
             return "\"" + fuerMenschLatin1(a.text) + "\"";
         case vemo::vemobasis::FeldFormatArgument::TEXTLISTE: {
@@ -105,7 +103,8 @@ std::string argumentText(vemo::vemobasis::FeldFormatArgument const& a) {
 
 std::string formatText(FormatZeiger const& format) {
     if (!format) return "none";
-    std::string s = format->getKlassenName() + " " + fuerMenschLatin1(std::string(1, format->get())) + " (";
+    std::string s =
+        format->getKlassenName() + " " + fuerMenschLatin1(std::string(1, format->get())) + " (";
     std::vector<vemo::vemobasis::FeldFormatArgument> const argumente = format->getArgumente();
     for (size_t i = 0; i < argumente.size(); ++i) s += (i ? ", " : "") + argumentText(argumente[i]);
     return s + ")";
@@ -170,8 +169,9 @@ Status befehlField(PluginModul& plugin, FeldAufruf const& aufruf, Ausgabe& ausga
             }
         } catch (...) {
             if (!aufruf.json && !tabelle.leer()) ausgabe.text(tabelle.text());
-            ausgabe.meldung(registriert ? "vemo-host: " + ausnahmeText()
-                                        : nichtRegistriert(aufruf.fallart, aufruf.jahr, ausnahmeText()));
+            ausgabe.meldung(registriert
+                                ? "vemo-host: " + ausnahmeText()
+                                : nichtRegistriert(aufruf.fallart, aufruf.jahr, ausnahmeText()));
             return Status::fehler;
         }
         std::string const feldUtf8 = latin1NachUtf8(kennzahl);
@@ -187,8 +187,9 @@ Status befehlField(PluginModul& plugin, FeldAufruf const& aufruf, Ausgabe& ausga
             nlohmann::json zeile{
                 {"field", feldUtf8},
                 {"found", true},
-                {"form_name", mitFormular ? nlohmann::json(latin1NachUtf8(formular.getVordruckName()))
-                                          : nlohmann::json()},
+                {"form_name", mitFormular
+                                  ? nlohmann::json(latin1NachUtf8(formular.getVordruckName()))
+                                  : nlohmann::json()},
                 {"sachbereich", latin1NachUtf8(meta.getSachbereich())},
                 {"untersachbereich", latin1NachUtf8(meta.getUntersachbereich())},
                 {"kennzahl", latin1NachUtf8(meta.getKennzahl())},
@@ -201,16 +202,14 @@ Status befehlField(PluginModul& plugin, FeldAufruf const& aufruf, Ausgabe& ausga
             ausgabe.json(zeile);
         } else {
             tabelle.zeile({fuerMenschLatin1(kennzahl),
-                               mitFormular ? fuerMenschLatin1(formular.getVordruckName()) : "-",
-                               fuerMenschLatin1(meta.getSachbereich()),
-                               fuerMenschLatin1(meta.getUntersachbereich()),
-                               fuerMenschLatin1(meta.getKennzahl()),
-                               meta.getHatFuehrende0() ? "yes" : "no",
-                               std::to_string(meta.getMaxLaenge()),
-                               std::to_string(meta.getMaxMZI()),
-                               std::to_string(static_cast<int>(meta.getEingefKZ())),
-                               hatFormular ? "yes" : "no",
-                               formatText(meta.getFormat())});
+                           mitFormular ? fuerMenschLatin1(formular.getVordruckName()) : "-",
+                           fuerMenschLatin1(meta.getSachbereich()),
+                           fuerMenschLatin1(meta.getUntersachbereich()),
+                           fuerMenschLatin1(meta.getKennzahl()),
+                           meta.getHatFuehrende0() ? "yes" : "no",
+                           std::to_string(meta.getMaxLaenge()), std::to_string(meta.getMaxMZI()),
+                           std::to_string(static_cast<int>(meta.getEingefKZ())),
+                           hatFormular ? "yes" : "no", formatText(meta.getFormat())});
         }
     }
     if (!aufruf.json) ausgabe.text(tabelle.text());

@@ -19,10 +19,10 @@ using ojson = nlohmann::ordered_json;
 struct VersionsAntwort {
     std::string name;
     bool vorhanden = false;
-    std::string fehler;       // the exception, when it threw
-    std::string text;         // Latin-1, up to the first NUL
+    std::string fehler;  // the exception, when it threw
+    std::string text;  // Latin-1, up to the first NUL
     bool terminiert = false;  // a NUL was written
-    size_t bytes = 0;         // bytes changed, up to the last changed one
+    size_t bytes = 0;  // bytes changed, up to the last changed one
 };
 
 constexpr size_t pufferGroesse = 256;

@@ -6,9 +6,9 @@
 #include <exception>
 
 #include "Texte.h"
+#include "vemo/exception.h"
 #include "vemo/feldformat.h"
 #include "vemo/metainfo.h"
-#include "vemo/exception.h"
 #include "vemobasis/UfaVzRegistrierung.h"
 
 namespace vemo {

@@ -30,8 +30,8 @@ public:
     // How far loading went.
     enum class Stand {
         nichtGeladen,  // the library could not be opened, or an export is missing
-        initFehler,    // vemo_plugin_get_types or vemo_plugin_initialize threw
-        initFalsch,    // vemo_plugin_initialize answered false
+        initFehler,  // vemo_plugin_get_types or vemo_plugin_initialize threw
+        initFalsch,  // vemo_plugin_initialize answered false
         geladen
     };
 

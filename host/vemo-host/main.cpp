@@ -103,14 +103,16 @@ Aufruf leseBefehlszeile(CLI::App& app, int argc, char** argv) {
         "shows what it registered and what its field information answers.\n"
         "Exit status: 0 every case passed (every key found), 1 findings (a key not found),\n"
         "2 something could not be done (a refused file, an error, a wrong command line).");
-    app.footer("Run 'vemo-host COMMAND --help' for the options of a command; --plugin PATH may\n"
-               "stand before or after the command. The case file, the output and the messages are\n"
-               "described in docs/case-file.md and docs/output.md (share/doc/pruvo when installed).");
+    app.footer(
+        "Run 'vemo-host COMMAND --help' for the options of a command; --plugin PATH may\n"
+        "stand before or after the command. The case file, the output and the messages are\n"
+        "described in docs/case-file.md and docs/output.md (share/doc/pruvo when installed).");
     app.set_help_flag("-h,--help", "print this help and exit");
     app.fallthrough();
     app.require_subcommand(0, 1);
-    app.add_option("--plugin", a.pluginPfad,
-                   "load the plug-in module from PATH instead of ../lib/libpruvo.so beside the program")
+    app.add_option(
+           "--plugin", a.pluginPfad,
+           "load the plug-in module from PATH instead of ../lib/libpruvo.so beside the program")
         ->type_name("PATH");
     app.add_flag("--version", version,
                  "print the host's version and the plug-in's product and file versions, and exit")
@@ -120,14 +122,18 @@ Aufruf leseBefehlszeile(CLI::App& app, int argc, char** argv) {
         befehl->add_flag(name, ziel, text)->disable_flag_override();
     };
 
-    CLI::App* check = app.add_subcommand("check", "check each case FILE with the plug-in's validation service");
+    CLI::App* check =
+        app.add_subcommand("check", "check each case FILE with the plug-in's validation service");
     flag(check, "--json", a.check.json, "write one JSON object a line, one for each file");
     flag(check, "-q,--quiet", a.check.leise,
          "show only the files that did not pass, and the summary line");
     flag(check, "--log", a.konfiguration.log,
          "write every call of the plug-in's loggers and progress dialog to standard error");
-    flag(check, "--debug", a.konfiguration.debug, "also turn the loggers' debug level on (implies --log)");
-    check->add_option("--no-logger", t.noLogger, "give the plug-in no logger for CATEGORY (repeatable)")
+    flag(check, "--debug", a.konfiguration.debug,
+         "also turn the loggers' debug level on (implies --log)");
+    check
+        ->add_option("--no-logger", t.noLogger,
+                     "give the plug-in no logger for CATEGORY (repeatable)")
         ->type_name("CATEGORY")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
@@ -135,27 +141,33 @@ Aufruf leseBefehlszeile(CLI::App& app, int argc, char** argv) {
          "tell the plug-in that the host's settings forbid message boxes (no progress dialog)");
     flag(check, "--allow-unknown", a.check.allowUnknown,
          "admit a key the year does not have and a row beyond a field's last, with a warning");
-    CLI::Option* failAt = check->add_option(
-        "--fail-at", t.failAt,
-        "inject a fault: the N-th call of the plug-in into the host (counted for each file) throws");
+    CLI::Option* failAt = check->add_option("--fail-at", t.failAt,
+                                            "inject a fault: the N-th call of the plug-in into the "
+                                            "host (counted for each file) throws");
     failAt->type_name("N");
-    CLI::Option* failFrom = check->add_option(
-        "--fail-from", t.failFrom, "inject faults: every call of the plug-in into the host from the N-th on throws (not with --fail-at)");
+    CLI::Option* failFrom = check->add_option("--fail-from", t.failFrom,
+                                              "inject faults: every call of the plug-in into the "
+                                              "host from the N-th on throws (not with --fail-at)");
     failFrom->type_name("N");
-    check->add_option("FILE", a.check.dateien, "case files, checked in this order")->required()->type_name("");
+    check->add_option("FILE", a.check.dateien, "case files, checked in this order")
+        ->required()
+        ->type_name("");
 
     CLI::App* field = app.add_subcommand("field", "show the field information of each KEY in YEAR");
     flag(field, "--json", a.feld.json, "write one JSON object a line, one for each key");
     field->add_option("--form", t.form, "ask at form N (1 unless given)")->type_name("N");
     field->add_option("--row", t.row, "ask at row N (1 unless given)")->type_name("N");
     field->add_option("YEAR", t.jahr, "the assessment year")->required()->type_name("");
-    field->add_option("KEY", a.feld.kennzahlen, "seven-digit field keys")->required()->type_name("");
+    field->add_option("KEY", a.feld.kennzahlen, "seven-digit field keys")
+        ->required()
+        ->type_name("");
 
     CLI::App* forms = app.add_subcommand("forms", "list the forms of YEAR in their sort order");
     flag(forms, "--json", a.forms.json, "write one JSON object a line, one for each form");
     forms->add_option("YEAR", t.jahr, "the assessment year")->required()->type_name("");
 
-    CLI::App* plugin = app.add_subcommand("plugin", "show what the plug-in's registration handed the host");
+    CLI::App* plugin =
+        app.add_subcommand("plugin", "show what the plug-in's registration handed the host");
     bool pluginJson = false;
     flag(plugin, "--json", pluginJson, "write it as one JSON object");
 

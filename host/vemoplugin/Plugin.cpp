@@ -11,7 +11,8 @@ using vemo::host::zaehleAufruf;
 VEMOErweiterung::VEMOErweiterung() {}
 VEMOErweiterung::~VEMOErweiterung() {}
 
-VEMOServiceErweiterung::VEMOServiceErweiterung(UnterfallartZeitraeume const& u) : unterfallarten(u) {
+VEMOServiceErweiterung::VEMOServiceErweiterung(UnterfallartZeitraeume const& u)
+    : unterfallarten(u) {
     zaehleAufruf("VEMOServiceErweiterung::VEMOServiceErweiterung");
 }
 VEMOServiceErweiterung::~VEMOServiceErweiterung() {}
@@ -20,11 +21,18 @@ void VEMOServiceErweiterung::setServiceFactoryName(std::string const& name) {
     zaehleAufruf("VEMOServiceErweiterung::setServiceFactoryName");
     serviceFactoryName = name;
 }
-std::string const& VEMOServiceErweiterung::getServiceFactoryName() const { return serviceFactoryName; }
-UnterfallartZeitraeume const& VEMOServiceErweiterung::getUnterfallarten() const { return unterfallarten; }
-std::list<Bedingung> const& VEMOServiceErweiterung::getVorbedingungen() const { return vorbedingungen; }
+std::string const& VEMOServiceErweiterung::getServiceFactoryName() const {
+    return serviceFactoryName;
+}
+UnterfallartZeitraeume const& VEMOServiceErweiterung::getUnterfallarten() const {
+    return unterfallarten;
+}
+std::list<Bedingung> const& VEMOServiceErweiterung::getVorbedingungen() const {
+    return vorbedingungen;
+}
 
-VEMOValidierungsServiceErweiterung::VEMOValidierungsServiceErweiterung(UnterfallartZeitraeume const& u)
+VEMOValidierungsServiceErweiterung::VEMOValidierungsServiceErweiterung(
+    UnterfallartZeitraeume const& u)
     : VEMOServiceErweiterung(u) {}
 VEMOValidierungsServiceErweiterung::~VEMOValidierungsServiceErweiterung() {}
 VEMOErweiterung* VEMOValidierungsServiceErweiterung::clone() const {
@@ -37,7 +45,8 @@ void VEMOValidierungsServiceErweiterung::addVorbedingung(Bedingung const& beding
     vorbedingungen.push_back(bedingung);
 }
 
-VEMOFeldInfoDatenServiceErweiterung::VEMOFeldInfoDatenServiceErweiterung(UnterfallartZeitraeume const& u)
+VEMOFeldInfoDatenServiceErweiterung::VEMOFeldInfoDatenServiceErweiterung(
+    UnterfallartZeitraeume const& u)
     : VEMOServiceErweiterung(u) {}
 VEMOFeldInfoDatenServiceErweiterung::~VEMOFeldInfoDatenServiceErweiterung() {}
 VEMOErweiterung* VEMOFeldInfoDatenServiceErweiterung::clone() const {
@@ -67,7 +76,7 @@ void VEMOPluginV1::addErweiterung(VEMOErweiterung const& erweiterung) {
     erweiterungen.push_back(std::shared_ptr<VEMOErweiterung const>(erweiterung.clone()));
 }
 
-std::vector<std::shared_ptr<VEMOErweiterung const> > const& VEMOPluginV1::getErweiterungen() const {
+std::vector<std::shared_ptr<VEMOErweiterung const>> const& VEMOPluginV1::getErweiterungen() const {
     return erweiterungen;
 }
 
@@ -75,8 +84,8 @@ namespace vemo {
 namespace service {
 
 int ValidierungsService::checkSammeldatenKonsistenz(vemo::data::SteuerfallListe const&,
-                                                    Unterfallart const&, Veranlagungszeitraum const&,
-                                                    PruefErgebnis&) {
+                                                    Unterfallart const&,
+                                                    Veranlagungszeitraum const&, PruefErgebnis&) {
     zaehleAufruf("ValidierungsService::checkSammeldatenKonsistenz");
     return 0;
 }

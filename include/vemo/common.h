@@ -48,7 +48,7 @@ struct hash<std::string> {
 
 // The host's hash map: an unordered map with a virtual destructor. Hash function objects
 // are handed in at construction, as the standard map takes them.
-template <class K, class V, class H = hash<K>, class E = std::equal_to<K> >
+template <class K, class V, class H = hash<K>, class E = std::equal_to<K>>
 class VemoHashmap : public std::unordered_map<K, V, H, E> {
 public:
     typedef std::unordered_map<K, V, H, E> Basis;

@@ -53,7 +53,7 @@ public:
                                        std::string const& feldName) = 0;
     // The forms of the case type and year, in the host's form order.
     virtual std::list<vemo::common::Formular> getFormulare(Unterfallart const& ufa,
-                                                          Veranlagungszeitraum const& vz) = 0;
+                                                           Veranlagungszeitraum const& vz) = 0;
     // Fills `formular` with the form that holds the field; false, `formular` untouched,
     // when there is none.
     virtual bool getFormularZuFeldName(Unterfallart const& ufa, Veranlagungszeitraum const& vz,

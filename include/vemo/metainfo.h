@@ -57,6 +57,7 @@ private:
             }
             if (pos >= text.size()) return false;
             unsigned char const b = static_cast<unsigned char>(text[pos++]);
+            // clang-format off
             switch (b) {
                 case 0xC4: case 0xE4: return zwei('a', 'e', zeichen);
                 case 0xD6: case 0xF6: return zwei('o', 'e', zeichen);
@@ -64,7 +65,9 @@ private:
                 case 0xDF: return zwei('s', 's', zeichen);
                 default: break;
             }
-            unsigned char const klein = (b >= 0x41 && b <= 0x5A) ? static_cast<unsigned char>(b + 0x20) : b;
+            // clang-format on
+            unsigned char const klein =
+                (b >= 0x41 && b <= 0x5A) ? static_cast<unsigned char>(b + 0x20) : b;
             zeichen = static_cast<signed char>(klein);
             return true;
         }
@@ -89,11 +92,11 @@ typedef std::set<std::string, GermanLexOrderCompare> AuswahlWerte;
 // Inserted-field code of a field: the plug-in hands over only the values 0 to 4.
 enum vemo_eingef_kennzahl_t {
     VEMO_EINGEF_KZ_UNBEKANNT = -1,  // not set since construction
-    VEMO_EINGEF_KZ_KEINE = 0,       // ' '
-    VEMO_EINGEF_KZ_P = 1,           // 'P'
-    VEMO_EINGEF_KZ_J = 2,           // 'J'
-    VEMO_EINGEF_KZ_E = 3,           // 'E'
-    VEMO_EINGEF_KZ_S = 4            // 'S'
+    VEMO_EINGEF_KZ_KEINE = 0,  // ' '
+    VEMO_EINGEF_KZ_P = 1,  // 'P'
+    VEMO_EINGEF_KZ_J = 2,  // 'J'
+    VEMO_EINGEF_KZ_E = 3,  // 'E'
+    VEMO_EINGEF_KZ_S = 4  // 'S'
 };
 
 // The metadata of one field address as a field-information service hands it to the host.
@@ -179,8 +182,9 @@ namespace common {
 class VEMO_API Formular {
 public:
     Formular();  // no form: empty name, sort id 0
-    Formular(Veranlagungszeitraum const& vz, Unterfallart const& ufa, std::string const& vordruckName,
-             unsigned long sortId, unsigned long const& zusatz1, unsigned long const& zusatz2);
+    Formular(Veranlagungszeitraum const& vz, Unterfallart const& ufa,
+             std::string const& vordruckName, unsigned long sortId, unsigned long const& zusatz1,
+             unsigned long const& zusatz2);
     // Copy construction and assignment are the implicit member-wise ones.
     virtual ~Formular();
 

@@ -12,8 +12,8 @@
 
 class VEMO_API VemoNumber {
 public:
-    VemoNumber();                             // zero
-    VemoNumber(long long ganzzahl);           // a whole number
+    VemoNumber();  // zero
+    VemoNumber(long long ganzzahl);  // a whole number
     // Reads an optional sign, digits and an optional decimal comma with digits, up to the
     // first other character ("12,7x" is 12,7; no digit gives 0). Throws when it does not fit.
     explicit VemoNumber(std::string const& text);

@@ -12,7 +12,7 @@
 #include "vemo/steuerfall.h"
 #include "vemo/valuetypes.h"
 
-typedef std::map<Unterfallart, std::list<Veranlagungszeitraum> > UnterfallartZeitraeume;
+typedef std::map<Unterfallart, std::list<Veranlagungszeitraum>> UnterfallartZeitraeume;
 
 // One extension that a plug-in registers. The host copies what it keeps.
 class VEMO_API VEMOErweiterung {
@@ -79,10 +79,10 @@ public:
     virtual ~VEMOPluginV1();
     // Keeps a copy of the extension, in the order added.
     void addErweiterung(VEMOErweiterung const& erweiterung);
-    std::vector<std::shared_ptr<VEMOErweiterung const> > const& getErweiterungen() const;
+    std::vector<std::shared_ptr<VEMOErweiterung const>> const& getErweiterungen() const;
 
 private:
-    std::vector<std::shared_ptr<VEMOErweiterung const> > erweiterungen;
+    std::vector<std::shared_ptr<VEMOErweiterung const>> erweiterungen;
 };
 
 namespace vemo {

@@ -39,12 +39,12 @@ class VEMO_API FeldIterator {
 public:
     FeldIterator();
     virtual ~FeldIterator();
-    virtual std::string getFeldKennung() = 0;        // field key of the current value
+    virtual std::string getFeldKennung() = 0;  // field key of the current value
     virtual FeldSchluessel getFeldSchluessel() = 0;  // address of the current value
-    virtual std::string getWert() = 0;               // text of the current value
-    virtual void weiter() = 0;                       // advance
+    virtual std::string getWert() = 0;  // text of the current value
+    virtual void weiter() = 0;  // advance
 
-    int gueltig;   // 1 while the iterator stands on a value
+    int gueltig;  // 1 while the iterator stands on a value
     bool aktuell;  // set by the caller before each test of gueltig
 };
 

@@ -13,9 +13,9 @@
 // Case type: an integer code (-99 when not set) and a name.
 class VEMO_API Unterfallart {
 public:
-    Unterfallart();                          // code -99, empty name
-    explicit Unterfallart(int code);         // name = decimal digits of the code
-    explicit Unterfallart(char const* name); // code = the number when the name is numeric
+    Unterfallart();  // code -99, empty name
+    explicit Unterfallart(int code);  // name = decimal digits of the code
+    explicit Unterfallart(char const* name);  // code = the number when the name is numeric
     ~Unterfallart();
 
     // -1, 0 or 1: by code when both are set, else by the lower-cased names.
@@ -42,11 +42,11 @@ public:
     // vemo::exception::InvalidFormatException (610001002) at the first mismatch.
     void parseZeitraum(std::string const& wert, char const* format);
 
-    int art;        // period kind, -1 until parsed
-    int jahr;       // the year
-    int zeitraum;   // period code of the letters M and Z
-    int tag;        // day of the letter T
-    int quartal;    // quarter code 41 to 44, -1 when none
+    int art;  // period kind, -1 until parsed
+    int jahr;  // the year
+    int zeitraum;  // period code of the letters M and Z
+    int tag;  // day of the letter T
+    int quartal;  // quarter code 41 to 44, -1 when none
     std::string text;  // decimal text of the number the period was built from
     int ungueltig;  // 1 when the number did not fit the format
 };
@@ -60,8 +60,8 @@ public:
 
     int kontext = 0;
     std::string kennzahl;  // seven-digit field key
-    long index = 0;        // row number
-    long lfdNr = 0;        // form number
+    long index = 0;  // row number
+    long lfdNr = 0;  // form number
 };
 
 // List of field addresses parsed from field keys separated by ";".

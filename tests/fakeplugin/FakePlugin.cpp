@@ -79,8 +79,8 @@ bool hatModus(char const* name) {
 }
 
 bool istValidateModus(std::string const& m) {
-    static char const* const namen[] = {"pass",      "fail",     "throw-vemo",
-                                        "throw-std", "throw-int", "answer0-finding",
+    static char const* const namen[] = {"pass",         "fail",       "throw-vemo",
+                                        "throw-std",    "throw-int",  "answer0-finding",
                                         "answer1-none", "dialog-open"};
     for (char const* n : namen)
         if (m == n) return true;
@@ -94,7 +94,7 @@ std::string validateModus(long n) {
         if (istValidateModus(m)) liste.push_back(m);
     if (liste.empty()) return "pass";
     return liste[static_cast<size_t>(n - 1) < liste.size() ? static_cast<size_t>(n - 1)
-                                                            : liste.size() - 1];
+                                                           : liste.size() - 1];
 }
 
 UnterfallartZeitraeume fallart77() {
@@ -136,7 +136,9 @@ public:
             befund(ergebnis);
             schreibe(*fall);
             if (modus == "throw-vemo")
-                throw vemo::exception::VemoException(4711, "Pr\xfc" "fung abgebrochen");
+                throw vemo::exception::VemoException(4711,
+                                                     "Pr\xfc"
+                                                     "fung abgebrochen");
             if (modus == "throw-std") throw std::runtime_error("Lauf abgebrochen");
             throw 42;
         }
@@ -146,7 +148,10 @@ public:
         }
         if (modus == "answer1-none") return 1;
         if (modus == "dialog-open")
-            vemo::vemoutil::initDialog("Pr\xfc" "fung", "", "", "", "", "", "", "", "", "", 1, 10);
+            vemo::vemoutil::initDialog(
+                "Pr\xfc"
+                "fung",
+                "", "", "", "", "", "", "", "", "", 1, 10);
         return 0;
     }
 
@@ -203,8 +208,9 @@ FAKE_EXPORT bool vemo_plugin_initialize(VEMOPluginV1* plugin) {
     plugin->setFileVersion(FILE_VERSION);
 
     VEMOValidierungsServiceErweiterung validierung(fallart77());
-    validierung.setServiceFactoryName(hatModus("factory-missing") ? "fake_get_check_service_fehlt"
-                                                                  : "vemo_plugin_get_check_service");
+    validierung.setServiceFactoryName(hatModus("factory-missing")
+                                          ? "fake_get_check_service_fehlt"
+                                          : "vemo_plugin_get_check_service");
     validierung.addVorbedingung(bedingung(3));
     validierung.addVorbedingung(bedingung(1));
     plugin->addErweiterung(validierung);
