@@ -2,7 +2,6 @@
 #include "vemobasis/MemorySteuerFall.h"
 
 #include <cstring>
-#include <functional>
 
 #include "vemoutil/HostKonfiguration.h"
 
@@ -13,18 +12,10 @@ namespace {
 
 std::string const leer;
 
+constexpr int ANFANGSBITS = 6;
+constexpr std::size_t ANFANGSGROESSE = std::size_t(1) << ANFANGSBITS;
+
 }  // namespace
-
-std::size_t MemorySteuerFall::AdresseHash::operator()(Adresse const& a) const noexcept {
-    std::size_t h = std::hash<std::string_view>()(a.kennzahl);
-    h ^= std::hash<long>()(a.lfdNr) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    h ^= std::hash<long>()(a.index) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h;
-}
-
-bool MemorySteuerFall::AdresseGleich::operator()(Adresse const& a, Adresse const& b) const noexcept {
-    return a.lfdNr == b.lfdNr && a.index == b.index && a.kennzahl == b.kennzahl;
-}
 
 bool MemorySteuerFall::AdresseOrdnung::operator()(Adresse const& a, Adresse const& b) const noexcept {
     if (a.lfdNr != b.lfdNr) return a.lfdNr < b.lfdNr;
@@ -76,16 +67,34 @@ MemorySteuerFall::MemorySteuerFall(long j, int f, long anzahlEuer, Kopfdaten con
       jahr(j),
       fallart(f),
       euer(anzahlEuer),
-      kopf(k) {
+      kopf(k),
+      tabelle(ANFANGSGROESSE, Platz{LEER, nullptr}),
+      verschiebung(64 - ANFANGSBITS) {
     steuerFallId.steuerId.steuerNummer = k.steuernummer;
 }
 
 MemorySteuerFall::~MemorySteuerFall() {}
 
-MemorySteuerFall::Eintrag* MemorySteuerFall::finde(std::string_view kennzahl, long lfdNr,
-                                                   long index) const {
-    auto it = suche.find(Adresse{kennzahl, lfdNr, index});
-    return it == suche.end() ? nullptr : it->second;
+MemorySteuerFall::Eintrag* MemorySteuerFall::findeInMap(std::string_view kennzahl, long lfdNr,
+                                                        long index) const {
+    auto it = eintraege.find(Adresse{kennzahl, lfdNr, index});
+    return it == eintraege.end() ? nullptr : const_cast<Eintrag*>(&it->second);
+}
+
+void MemorySteuerFall::trageEin(std::uint64_t s, Eintrag* e) {
+    if (2 * (belegt + 1) > tabelle.size()) {
+        std::vector<Platz> alt(2 * tabelle.size(), Platz{LEER, nullptr});
+        alt.swap(tabelle);
+        --verschiebung;
+        belegt = 0;
+        for (Platz const& p : alt)
+            if (p.schluessel != LEER) trageEin(p.schluessel, p.eintrag);
+    }
+    std::size_t const maske = tabelle.size() - 1;
+    std::size_t i = platzFuer(s);
+    while (tabelle[i].schluessel != LEER) i = (i + 1) & maske;
+    tabelle[i] = Platz{s, e};
+    ++belegt;
 }
 
 MemorySteuerFall::Eintrag& MemorySteuerFall::schreibe(std::string const& kennzahl, long lfdNr,
@@ -100,7 +109,8 @@ MemorySteuerFall::Eintrag& MemorySteuerFall::schreibe(std::string const& kennzah
     Adresse a{eigen, lfdNr, index};
     Eintrag& e = eintraege[a];
     e.wert = wert;
-    suche.emplace(a, &e);
+    std::uint64_t gepackt;
+    if (packe(kennzahl, lfdNr, index, gepackt)) trageEin(gepackt, &e);
     return e;
 }
 

@@ -9,11 +9,12 @@
 // getGeschrieben. The host owns the case; the iterators it hands out are owned by it too.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -117,12 +118,6 @@ public:
         long lfdNr;
         long index;
     };
-    struct AdresseHash {
-        std::size_t operator()(Adresse const& a) const noexcept;
-    };
-    struct AdresseGleich {
-        bool operator()(Adresse const& a, Adresse const& b) const noexcept;
-    };
     // Order of the iterator: form, then key (bytes), then row.
     struct AdresseOrdnung {
         bool operator()(Adresse const& a, Adresse const& b) const noexcept;
@@ -136,7 +131,56 @@ public:
 
 private:
     class Iterator;
-    Eintrag* finde(std::string_view kennzahl, long lfdNr, long index) const;
+    // One place of the flat look-up table: an address packed into one number (see packe)
+    // and its entry, or LEER.
+    struct Platz {
+        std::uint64_t schluessel;
+        Eintrag* eintrag;
+    };
+    static constexpr std::uint64_t LEER = ~std::uint64_t(0);
+
+    // A key of seven digits at form and row 0 to 2^18 - 1 as one number: the key's digits
+    // (four bits each), the form and the row. False for any other address, which the map
+    // itself finds. The key text ends with a NUL (it is a std::string or a C text), so its
+    // eight bytes are read at once.
+    static bool packe(std::string_view kennzahl, long lfdNr, long index, std::uint64_t& aus) {
+        if (kennzahl.size() != 7 || static_cast<unsigned long>(lfdNr) >= GRENZE ||
+            static_cast<unsigned long>(index) >= GRENZE)
+            return false;
+        std::uint64_t x;
+        std::memcpy(&x, kennzahl.data(), 8);
+        x &= 0x00FFFFFFFFFFFFFFULL;  // the seven characters (little-endian)
+        std::uint64_t const drei = 0x0030303030303030ULL;
+        // Digits: high half 3, and a low half that stays below 10 (adding 6 keeps it below 16).
+        if ((x & 0x00F0F0F0F0F0F0F0ULL) != drei ||
+            ((x + 0x0006060606060606ULL) & 0x00F0F0F0F0F0F0F0ULL) != drei)
+            return false;
+        x &= 0x000F0F0F0F0F0F0FULL;
+        x = (x | (x >> 4)) & 0x00FF00FF00FF00FFULL;  // two digits a byte
+        x = (x | (x >> 8)) & 0x0000FFFF0000FFFFULL;  // four a half-word
+        x = (x | (x >> 16)) & 0x000000000FFFFFFFULL; // all seven in 28 bits
+        aus = (x << 36) | (static_cast<std::uint64_t>(lfdNr) << 18) |
+              static_cast<std::uint64_t>(index);
+        return true;
+    }
+    static constexpr unsigned long GRENZE = 1UL << 18;
+
+    // The first place to look for a packed address.
+    std::size_t platzFuer(std::uint64_t schluessel) const {
+        return static_cast<std::size_t>((schluessel * 0x9E3779B97F4A7C15ULL) >> verschiebung);
+    }
+    Eintrag* finde(std::string_view kennzahl, long lfdNr, long index) const {
+        std::uint64_t s;
+        if (!packe(kennzahl, lfdNr, index, s)) return findeInMap(kennzahl, lfdNr, index);
+        std::size_t const maske = tabelle.size() - 1;
+        for (std::size_t i = platzFuer(s);; i = (i + 1) & maske) {
+            Platz const& p = tabelle[i];
+            if (p.schluessel == s) return p.eintrag;
+            if (p.schluessel == LEER) return nullptr;
+        }
+    }
+    Eintrag* findeInMap(std::string_view kennzahl, long lfdNr, long index) const;
+    void trageEin(std::uint64_t schluessel, Eintrag* e);
     Eintrag& schreibe(std::string const& kennzahl, long lfdNr, long index,
                       std::string const& wert);
     bool datum(std::string const& text, VemoDate** datum) const;
@@ -147,7 +191,11 @@ private:
     Kopfdaten kopf;
     std::unordered_set<std::string> schluessel;  // owns the key texts the addresses view
     Eintraege eintraege;                          // nodes never move
-    std::unordered_map<Adresse, Eintrag*, AdresseHash, AdresseGleich> suche;
+    // Open addressing over the packed addresses of eintraege, at most half full; its size
+    // is a power of two, 2^(64 - verschiebung).
+    std::vector<Platz> tabelle;
+    int verschiebung;
+    std::size_t belegt = 0;
     std::vector<Schreibvorgang> geschrieben;
     std::vector<std::unique_ptr<FeldIterator> > iteratoren;
     VemoNumber null;

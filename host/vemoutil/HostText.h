@@ -2,6 +2,7 @@
 // the plug-in, none depends on the locale. Texts are Latin-1 unless said otherwise.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,25 @@ VEMO_API void schreibeStderrZeile(std::string const& zeile);
 namespace text {
 
 // The bodies of the public utilities, without counting.
-VEMO_API long long leseGanzzahl(std::string_view text, long long min, long long max);
+
+// The whole number at the start of the text (an optional sign, then digits; nothing read
+// gives 0), held within min and max.
+VEMO_API long long leseGanzzahlAllgemein(std::string_view text, long long min, long long max);
+// The same; a text of 1 to 18 digits only (rows, forms, years) is read here directly.
+inline long long leseGanzzahl(std::string_view text, long long min, long long max) {
+    std::size_t const n = text.size();
+    if (n - 1 < 18) {
+        long long wert = 0;
+        std::size_t i = 0;
+        for (; i < n; ++i) {
+            unsigned const ziffer = static_cast<unsigned char>(text[i]) - unsigned('0');
+            if (ziffer > 9) break;
+            wert = wert * 10 + ziffer;
+        }
+        if (i == n) return wert > max ? max : wert;
+    }
+    return leseGanzzahlAllgemein(text, min, max);
+}
 VEMO_API bool nurZiffern(std::string_view text);  // not empty, digits only
 VEMO_API std::string latin1Klein(std::string_view text);
 VEMO_API std::string latin1Gross(std::string_view text);
