@@ -68,7 +68,7 @@ MemorySteuerFall::MemorySteuerFall(long j, int f, long anzahlEuer, Kopfdaten con
       fallart(f),
       euer(anzahlEuer),
       kopf(k),
-      tabelle(ANFANGSGROESSE, Platz{LEER, nullptr}),
+      spalten(ANFANGSGROESSE, Spalte{LEER, {}}),
       verschiebung(64 - ANFANGSBITS) {
     steuerFallId.steuerId.steuerNummer = k.steuernummer;
 }
@@ -81,20 +81,29 @@ MemorySteuerFall::Eintrag* MemorySteuerFall::findeInMap(std::string_view kennzah
     return it == eintraege.end() ? nullptr : const_cast<Eintrag*>(&it->second);
 }
 
-void MemorySteuerFall::trageEin(std::uint64_t s, Eintrag* e) {
-    if (2 * (belegt + 1) > tabelle.size()) {
-        std::vector<Platz> alt(2 * tabelle.size(), Platz{LEER, nullptr});
-        alt.swap(tabelle);
+void MemorySteuerFall::trageEin(std::uint64_t s, std::size_t zeile, Eintrag* e) {
+    if (!findeSpalte(s) && 2 * (belegt + 1) > spalten.size()) {
+        std::vector<Spalte> alt(2 * spalten.size());
+        for (Spalte& p : alt) p.schluessel = LEER;
+        alt.swap(spalten);
         --verschiebung;
-        belegt = 0;
-        for (Platz const& p : alt)
-            if (p.schluessel != LEER) trageEin(p.schluessel, p.eintrag);
+        for (Spalte& p : alt) {
+            if (p.schluessel == LEER) continue;
+            std::size_t i = platzFuer(p.schluessel);
+            while (spalten[i].schluessel != LEER) i = (i + 1) & (spalten.size() - 1);
+            spalten[i] = std::move(p);
+        }
     }
-    std::size_t const maske = tabelle.size() - 1;
+    std::size_t const maske = spalten.size() - 1;
     std::size_t i = platzFuer(s);
-    while (tabelle[i].schluessel != LEER) i = (i + 1) & maske;
-    tabelle[i] = Platz{s, e};
-    ++belegt;
+    while (spalten[i].schluessel != s && spalten[i].schluessel != LEER) i = (i + 1) & maske;
+    Spalte& p = spalten[i];
+    if (p.schluessel == LEER) {
+        p.schluessel = s;
+        ++belegt;
+    }
+    if (p.zeilen.size() <= zeile) p.zeilen.resize(zeile + 1, nullptr);
+    p.zeilen[zeile] = e;
 }
 
 MemorySteuerFall::Eintrag& MemorySteuerFall::schreibe(std::string const& kennzahl, long lfdNr,
@@ -110,7 +119,8 @@ MemorySteuerFall::Eintrag& MemorySteuerFall::schreibe(std::string const& kennzah
     Eintrag& e = eintraege[a];
     e.wert = wert;
     std::uint64_t gepackt;
-    if (packe(kennzahl, lfdNr, index, gepackt)) trageEin(gepackt, &e);
+    if (packe(kennzahl, lfdNr, index, gepackt))
+        trageEin(gepackt, static_cast<std::size_t>(index), &e);
     return e;
 }
 

@@ -131,21 +131,22 @@ public:
 
 private:
     class Iterator;
-    // One place of the flat look-up table: an address packed into one number (see packe)
-    // and its entry, or LEER.
-    struct Platz {
+    // One place of the flat look-up table: a key at a form, packed into one number (see
+    // packe), or LEER; and the entries of its rows, by row number (null: no entry).
+    struct Spalte {
         std::uint64_t schluessel;
-        Eintrag* eintrag;
+        std::vector<Eintrag*> zeilen;
     };
     static constexpr std::uint64_t LEER = ~std::uint64_t(0);
+    static constexpr unsigned long ZEILEN = 1024;  // rows 0 to 1023 are held in the table
 
-    // A key of seven digits at form and row 0 to 2^18 - 1 as one number: the key's digits
-    // (four bits each), the form and the row. False for any other address, which the map
-    // itself finds. The key text ends with a NUL (it is a std::string or a C text), so its
-    // eight bytes are read at once.
+    // A key of seven digits at a form 0 to 2^32 - 1 as one number: the key's digits (four
+    // bits each) and the form. False for any other key or form, and for a row beyond the
+    // table's: such addresses the map itself finds. The key text ends with a NUL (it is a
+    // std::string or a C text), so its eight bytes are read at once.
     static bool packe(std::string_view kennzahl, long lfdNr, long index, std::uint64_t& aus) {
-        if (kennzahl.size() != 7 || static_cast<unsigned long>(lfdNr) >= GRENZE ||
-            static_cast<unsigned long>(index) >= GRENZE)
+        if (kennzahl.size() != 7 || static_cast<unsigned long>(lfdNr) > 0xFFFFFFFFUL ||
+            static_cast<unsigned long>(index) >= ZEILEN)
             return false;
         std::uint64_t x;
         std::memcpy(&x, kennzahl.data(), 8);
@@ -159,28 +160,32 @@ private:
         x = (x | (x >> 4)) & 0x00FF00FF00FF00FFULL;  // two digits a byte
         x = (x | (x >> 8)) & 0x0000FFFF0000FFFFULL;  // four a half-word
         x = (x | (x >> 16)) & 0x000000000FFFFFFFULL; // all seven in 28 bits
-        aus = (x << 36) | (static_cast<std::uint64_t>(lfdNr) << 18) |
-              static_cast<std::uint64_t>(index);
+        aus = (x << 32) | static_cast<std::uint64_t>(lfdNr);
         return true;
     }
-    static constexpr unsigned long GRENZE = 1UL << 18;
 
-    // The first place to look for a packed address.
+    // The first place to look for a packed key and form.
     std::size_t platzFuer(std::uint64_t schluessel) const {
         return static_cast<std::size_t>((schluessel * 0x9E3779B97F4A7C15ULL) >> verschiebung);
+    }
+    // The rows of a packed key and form; null when none of them has an entry.
+    Spalte const* findeSpalte(std::uint64_t s) const {
+        std::size_t const maske = spalten.size() - 1;
+        for (std::size_t i = platzFuer(s);; i = (i + 1) & maske) {
+            Spalte const& p = spalten[i];
+            if (p.schluessel == s) return &p;
+            if (p.schluessel == LEER) return nullptr;
+        }
     }
     Eintrag* finde(std::string_view kennzahl, long lfdNr, long index) const {
         std::uint64_t s;
         if (!packe(kennzahl, lfdNr, index, s)) return findeInMap(kennzahl, lfdNr, index);
-        std::size_t const maske = tabelle.size() - 1;
-        for (std::size_t i = platzFuer(s);; i = (i + 1) & maske) {
-            Platz const& p = tabelle[i];
-            if (p.schluessel == s) return p.eintrag;
-            if (p.schluessel == LEER) return nullptr;
-        }
+        Spalte const* p = findeSpalte(s);
+        std::size_t const zeile = static_cast<std::size_t>(index);
+        return p && zeile < p->zeilen.size() ? p->zeilen[zeile] : nullptr;
     }
     Eintrag* findeInMap(std::string_view kennzahl, long lfdNr, long index) const;
-    void trageEin(std::uint64_t schluessel, Eintrag* e);
+    void trageEin(std::uint64_t schluessel, std::size_t zeile, Eintrag* e);
     Eintrag& schreibe(std::string const& kennzahl, long lfdNr, long index,
                       std::string const& wert);
     bool datum(std::string const& text, VemoDate** datum) const;
@@ -191,9 +196,10 @@ private:
     Kopfdaten kopf;
     std::unordered_set<std::string> schluessel;  // owns the key texts the addresses view
     Eintraege eintraege;                          // nodes never move
-    // Open addressing over the packed addresses of eintraege, at most half full; its size
-    // is a power of two, 2^(64 - verschiebung).
-    std::vector<Platz> tabelle;
+    // Open addressing over the packed keys and forms of eintraege, at most half full; its
+    // size is a power of two, 2^(64 - verschiebung). The rows of one key and form stand
+    // side by side, so that the questions for the rows of a table column stay close.
+    std::vector<Spalte> spalten;
     int verschiebung;
     std::size_t belegt = 0;
     std::vector<Schreibvorgang> geschrieben;
