@@ -68,7 +68,7 @@ MemorySteuerFall::MemorySteuerFall(long j, int f, long anzahlEuer, Kopfdaten con
       fallart(f),
       euer(anzahlEuer),
       kopf(k),
-      spalten(ANFANGSGROESSE, Spalte{LEER, {}}),
+      spalten(ANFANGSGROESSE, Spalte{LEER, 0, {}}),
       verschiebung(64 - ANFANGSBITS) {
     steuerFallId.steuerId.steuerNummer = k.steuernummer;
 }
@@ -81,25 +81,27 @@ MemorySteuerFall::Eintrag* MemorySteuerFall::findeInMap(std::string_view kennzah
     return it == eintraege.end() ? nullptr : const_cast<Eintrag*>(&it->second);
 }
 
-void MemorySteuerFall::trageEin(std::uint64_t s, std::size_t zeile, Eintrag* e) {
-    if (!findeSpalte(s) && 2 * (belegt + 1) > spalten.size()) {
+void MemorySteuerFall::trageEin(std::uint64_t k, long lfdNr, std::size_t zeile, Eintrag* e) {
+    if (!findeSpalte(k, lfdNr) && 2 * (belegt + 1) > spalten.size()) {
         std::vector<Spalte> alt(2 * spalten.size());
-        for (Spalte& p : alt) p.schluessel = LEER;
+        for (Spalte& p : alt) p.kennung = LEER;
         alt.swap(spalten);
         --verschiebung;
         for (Spalte& p : alt) {
-            if (p.schluessel == LEER) continue;
-            std::size_t i = platzFuer(p.schluessel);
-            while (spalten[i].schluessel != LEER) i = (i + 1) & (spalten.size() - 1);
+            if (p.kennung == LEER) continue;
+            std::size_t i = platzFuer(p.kennung, p.lfdNr);
+            while (spalten[i].kennung != LEER) i = (i + 1) & (spalten.size() - 1);
             spalten[i] = std::move(p);
         }
     }
     std::size_t const maske = spalten.size() - 1;
-    std::size_t i = platzFuer(s);
-    while (spalten[i].schluessel != s && spalten[i].schluessel != LEER) i = (i + 1) & maske;
+    std::size_t i = platzFuer(k, lfdNr);
+    while (spalten[i].kennung != LEER && !(spalten[i].kennung == k && spalten[i].lfdNr == lfdNr))
+        i = (i + 1) & maske;
     Spalte& p = spalten[i];
-    if (p.schluessel == LEER) {
-        p.schluessel = s;
+    if (p.kennung == LEER) {
+        p.kennung = k;
+        p.lfdNr = lfdNr;
         ++belegt;
     }
     if (p.zeilen.size() <= zeile) p.zeilen.resize(zeile + 1, nullptr);
@@ -118,9 +120,8 @@ MemorySteuerFall::Eintrag& MemorySteuerFall::schreibe(std::string const& kennzah
     Adresse a{eigen, lfdNr, index};
     Eintrag& e = eintraege[a];
     e.wert = wert;
-    std::uint64_t gepackt;
-    if (packe(kennzahl, lfdNr, index, gepackt))
-        trageEin(gepackt, static_cast<std::size_t>(index), &e);
+    if (imFeld(kennzahl, index))
+        trageEin(kennung(kennzahl), lfdNr, static_cast<std::size_t>(index), &e);
     return e;
 }
 

@@ -131,61 +131,54 @@ public:
 
 private:
     class Iterator;
-    // One place of the flat look-up table: a key at a form, packed into one number (see
-    // packe), or LEER; and the entries of its rows, by row number (null: no entry).
+    // One place of the flat look-up table: a key of seven characters at a form, the key's
+    // characters held as one number (see kennung), or LEER; and the entries of its rows, by
+    // row number (null: no entry).
     struct Spalte {
-        std::uint64_t schluessel;
+        std::uint64_t kennung;
+        long lfdNr;
         std::vector<Eintrag*> zeilen;
     };
     static constexpr std::uint64_t LEER = ~std::uint64_t(0);
     static constexpr unsigned long ZEILEN = 1024;  // rows 0 to 1023 are held in the table
 
-    // A key of seven digits at a form 0 to 2^32 - 1 as one number: the key's digits (four
-    // bits each) and the form. False for any other key or form, and for a row beyond the
-    // table's: such addresses the map itself finds. The key text ends with a NUL (it is a
-    // std::string or a C text), so its eight bytes are read at once.
-    static bool packe(std::string_view kennzahl, long lfdNr, long index, std::uint64_t& aus) {
-        if (kennzahl.size() != 7 || static_cast<unsigned long>(lfdNr) > 0xFFFFFFFFUL ||
-            static_cast<unsigned long>(index) >= ZEILEN)
-            return false;
+    // Whether the table holds the address: a key of seven characters (every field key is
+    // seven digits) in a row 0 to ZEILEN - 1. Other addresses the map itself finds.
+    static bool imFeld(std::string_view kennzahl, long index) {
+        return kennzahl.size() == 7 && static_cast<unsigned long>(index) < ZEILEN;
+    }
+    // The seven characters of such a key as one number. The key text ends with a NUL (it
+    // is a std::string or a C text), so its eight bytes are read at once.
+    static std::uint64_t kennung(std::string_view kennzahl) {
         std::uint64_t x;
         std::memcpy(&x, kennzahl.data(), 8);
-        x &= 0x00FFFFFFFFFFFFFFULL;  // the seven characters (little-endian)
-        std::uint64_t const drei = 0x0030303030303030ULL;
-        // Digits: high half 3, and a low half that stays below 10 (adding 6 keeps it below 16).
-        if ((x & 0x00F0F0F0F0F0F0F0ULL) != drei ||
-            ((x + 0x0006060606060606ULL) & 0x00F0F0F0F0F0F0F0ULL) != drei)
-            return false;
-        x &= 0x000F0F0F0F0F0F0FULL;
-        x = (x | (x >> 4)) & 0x00FF00FF00FF00FFULL;  // two digits a byte
-        x = (x | (x >> 8)) & 0x0000FFFF0000FFFFULL;  // four a half-word
-        x = (x | (x >> 16)) & 0x000000000FFFFFFFULL; // all seven in 28 bits
-        aus = (x << 32) | static_cast<std::uint64_t>(lfdNr);
-        return true;
+        return x & 0x00FFFFFFFFFFFFFFULL;  // the seven characters (little-endian)
     }
 
-    // The first place to look for a packed key and form.
-    std::size_t platzFuer(std::uint64_t schluessel) const {
-        return static_cast<std::size_t>((schluessel * 0x9E3779B97F4A7C15ULL) >> verschiebung);
+    // The first place to look for a key and form.
+    std::size_t platzFuer(std::uint64_t k, long lfdNr) const {
+        std::uint64_t const h = (k ^ (static_cast<std::uint64_t>(lfdNr) << 56 |
+                                      static_cast<std::uint64_t>(lfdNr) >> 8)) *
+                                0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(h >> verschiebung);
     }
-    // The rows of a packed key and form; null when none of them has an entry.
-    Spalte const* findeSpalte(std::uint64_t s) const {
+    // The rows of a key and form; null when none of them has an entry.
+    Spalte const* findeSpalte(std::uint64_t k, long lfdNr) const {
         std::size_t const maske = spalten.size() - 1;
-        for (std::size_t i = platzFuer(s);; i = (i + 1) & maske) {
+        for (std::size_t i = platzFuer(k, lfdNr);; i = (i + 1) & maske) {
             Spalte const& p = spalten[i];
-            if (p.schluessel == s) return &p;
-            if (p.schluessel == LEER) return nullptr;
+            if (p.kennung == k && p.lfdNr == lfdNr) return &p;
+            if (p.kennung == LEER) return nullptr;
         }
     }
     Eintrag* finde(std::string_view kennzahl, long lfdNr, long index) const {
-        std::uint64_t s;
-        if (!packe(kennzahl, lfdNr, index, s)) return findeInMap(kennzahl, lfdNr, index);
-        Spalte const* p = findeSpalte(s);
+        if (!imFeld(kennzahl, index)) return findeInMap(kennzahl, lfdNr, index);
+        Spalte const* p = findeSpalte(kennung(kennzahl), lfdNr);
         std::size_t const zeile = static_cast<std::size_t>(index);
         return p && zeile < p->zeilen.size() ? p->zeilen[zeile] : nullptr;
     }
     Eintrag* findeInMap(std::string_view kennzahl, long lfdNr, long index) const;
-    void trageEin(std::uint64_t schluessel, std::size_t zeile, Eintrag* e);
+    void trageEin(std::uint64_t kennung, long lfdNr, std::size_t zeile, Eintrag* e);
     Eintrag& schreibe(std::string const& kennzahl, long lfdNr, long index,
                       std::string const& wert);
     bool datum(std::string const& text, VemoDate** datum) const;
@@ -196,7 +189,7 @@ private:
     Kopfdaten kopf;
     std::unordered_set<std::string> schluessel;  // owns the key texts the addresses view
     Eintraege eintraege;                          // nodes never move
-    // Open addressing over the packed keys and forms of eintraege, at most half full; its
+    // Open addressing over the keys and forms of eintraege, at most half full; its
     // size is a power of two, 2^(64 - verschiebung). The rows of one key and form stand
     // side by side, so that the questions for the rows of a table column stay close.
     std::vector<Spalte> spalten;

@@ -42,6 +42,25 @@ TEST_F(Zahlen, GanzzahlenLesenBisZumErstenFremdenZeichenUndSaettigen) {
         {"-9223372036854775809", INT_MIN, LLONG_MIN},
         {"99999999999999999999999999", INT_MAX, LLONG_MAX},
         {"-99999999999999999999999999,5", INT_MIN, LLONG_MIN},
+        // Rows, forms and other short texts of digits only, of every length up to nine.
+        {"0", 0, 0},
+        {"01", 1, 1},
+        {"99", 99, 99},
+        {"100", 100, 100},
+        {"0042", 42, 42},
+        {"00001", 1, 1},
+        {"123456", 123456, 123456},
+        {"1234567", 1234567, 1234567},
+        {"99999999", 99999999, 99999999},
+        {"123456789", 123456789, 123456789},
+        {"0000000000000000000042", 42, 42},
+        // The characters beside the digits, and a digit text with one stranger in it.
+        {"/", 0, 0},
+        {":", 0, 0},
+        {"1/", 1, 1},
+        {"0:", 0, 0},
+        {"1234567a", 1234567, 1234567},
+        {"12\xb3", 12, 12},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.text);
