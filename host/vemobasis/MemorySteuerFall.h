@@ -152,7 +152,11 @@ private:
     static std::uint64_t kennung(std::string_view kennzahl) {
         std::uint64_t x;
         std::memcpy(&x, kennzahl.data(), 8);
-        return x & 0x00FFFFFFFFFFFFFFULL;  // the seven characters (little-endian)
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        return x & 0x00FFFFFFFFFFFFFFULL;  // the seven characters, without the NUL
+#else
+        return x >> 8;
+#endif
     }
 
     // The first place to look for a key and form.
