@@ -17,13 +17,6 @@ constexpr std::size_t ANFANGSGROESSE = std::size_t(1) << ANFANGSBITS;
 
 }  // namespace
 
-bool MemorySteuerFall::AdresseOrdnung::operator()(Adresse const& a, Adresse const& b) const noexcept {
-    if (a.lfdNr != b.lfdNr) return a.lfdNr < b.lfdNr;
-    int c = a.kennzahl.compare(b.kennzahl);  // bytes, as unsigned characters
-    if (c != 0) return c < 0;
-    return a.index < b.index;
-}
-
 // Walks the entries in the order of the map; sees every overwrite, and entries added
 // behind its position. Owned by the case.
 class MemorySteuerFall::Iterator : public FeldIterator {
@@ -77,7 +70,7 @@ MemorySteuerFall::~MemorySteuerFall() {}
 
 MemorySteuerFall::Eintrag* MemorySteuerFall::findeInMap(std::string_view kennzahl, long lfdNr,
                                                         long index) const {
-    auto it = eintraege.find(Adresse{kennzahl, lfdNr, index});
+    auto it = eintraege.find(Suche{lfdNr, vorderteil(kennzahl), kennzahl, index});
     return it == eintraege.end() ? nullptr : const_cast<Eintrag*>(&it->second);
 }
 
@@ -116,9 +109,8 @@ MemorySteuerFall::Eintrag& MemorySteuerFall::schreibe(std::string const& kennzah
         e->zahlAktuell = false;
         return *e;
     }
-    std::string const& eigen = *schluessel.insert(kennzahl).first;
-    Adresse a{eigen, lfdNr, index};
-    Eintrag& e = eintraege[a];
+    Eintrag& e = eintraege.emplace(Adresse{lfdNr, vorderteil(kennzahl), kennzahl, index}, Eintrag())
+                     .first->second;
     e.wert = wert;
     if (imFeld(kennzahl, index))
         trageEin(kennung(kennzahl), lfdNr, static_cast<std::size_t>(index), &e);

@@ -15,7 +15,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "vemo/export.h"
@@ -111,16 +110,46 @@ public:
     virtual std::string getJaNein();
     virtual std::string getOrdnungsText();
 
-    // Address of one occurrence. The key text is a view: on the caller's text for a
-    // look-up, on the case's own copy (see schluessel) for a stored entry.
+    // Address of one stored occurrence, and of one looked for (the key text a view on the
+    // caller's text). vor holds the key's first eight bytes, zero-filled, in text order, so
+    // that most comparisons of keys are one comparison of numbers.
     struct Adresse {
-        std::string_view kennzahl;
         long lfdNr;
+        std::uint64_t vor;
+        std::string kennzahl;
         long index;
     };
-    // Order of the iterator: form, then key (bytes), then row.
+    struct Suche {
+        long lfdNr;
+        std::uint64_t vor;
+        std::string_view kennzahl;
+        long index;
+    };
+    static std::uint64_t vorderteil(std::string_view kennzahl) {
+        unsigned char b[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        std::memcpy(b, kennzahl.data(), kennzahl.size() < 8 ? kennzahl.size() : 8);
+        std::uint64_t v = 0;
+        for (unsigned char c : b) v = v << 8 | c;
+        return v;
+    }
+    // Order of the iterator: form, then key (bytes), then row. Where the first eight bytes
+    // of two keys differ, their zero-filled numbers compare as the keys do; where they are
+    // the same and neither key is longer, the shorter key is a beginning of the other.
     struct AdresseOrdnung {
-        bool operator()(Adresse const& a, Adresse const& b) const noexcept;
+        typedef void is_transparent;
+        template <class A, class B>
+        bool operator()(A const& a, B const& b) const noexcept {
+            if (a.lfdNr != b.lfdNr) return a.lfdNr < b.lfdNr;
+            if (a.vor != b.vor) return a.vor < b.vor;
+            std::size_t const na = a.kennzahl.size(), nb = b.kennzahl.size();
+            if (na <= 8 && nb <= 8) {
+                if (na != nb) return na < nb;
+            } else {
+                int const c = std::string_view(a.kennzahl).compare(b.kennzahl);  // unsigned bytes
+                if (c != 0) return c < 0;
+            }
+            return a.index < b.index;
+        }
     };
     struct Eintrag {
         std::string wert;
@@ -191,8 +220,7 @@ private:
     int fallart;
     long euer;
     Kopfdaten kopf;
-    std::unordered_set<std::string> schluessel;  // owns the key texts the addresses view
-    Eintraege eintraege;                          // nodes never move
+    Eintraege eintraege;  // nodes never move
     // Open addressing over the keys and forms of eintraege, at most half full; its
     // size is a power of two, 2^(64 - verschiebung). The rows of one key and form stand
     // side by side, so that the questions for the rows of a table column stay close.
