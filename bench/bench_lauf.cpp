@@ -117,6 +117,21 @@ void BM_Pruefung(benchmark::State& state) {
 BENCHMARK(BM_Pruefung)->ArgNames({"forms", "rows"})->ArgsProduct({{1, 3}, {10, 99}})
     ->Unit(benchmark::kMicrosecond);
 
+// Building the tax case of the same case as vemo-host does before validate: every value
+// written with fuelleFeldWert, then the case destroyed.
+void BM_FallFuellen(benchmark::State& state) {
+    Fall const fall = leseFall(fallText(state));
+    for (auto _ : state) {
+        vemo::host::MemorySteuerFall steuerFall(JAHR, 77, fall.formulare, fall.kopf);
+        for (Wert const& w : fall.werte)
+            steuerFall.fuelleFeldWert(w.kennzahl, w.formular, w.zeile, w.text);
+        benchmark::DoNotOptimize(steuerFall.anzahlEintraege());
+    }
+    state.counters["values"] = static_cast<double>(fall.werte.size());
+}
+BENCHMARK(BM_FallFuellen)->ArgNames({"forms", "rows"})->ArgsProduct({{1, 3}, {10, 99}})
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_TomlParsen(benchmark::State& state) {
     std::string const datei = fallText(state);
     for (auto _ : state) benchmark::DoNotOptimize(toml::parse(datei));

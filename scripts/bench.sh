@@ -20,4 +20,4 @@ trap 'rm -rf "$faelle"' EXIT
 "$bin/erzeuge_faelle" "$faelle" "${BENCH_FAELLE:-1000}"
 echo
 echo "== vemo-host check over ${BENCH_FAELLE:-1000} generated cases of 2005 to 2010, beside toml++"
-"$bin/vergleich_toml" --rounds 3 "$bin/vemo-host" "$faelle"/*.toml
+"$bin/vergleich_toml" --rounds 5 "$bin/vemo-host" "$faelle"/*.toml
