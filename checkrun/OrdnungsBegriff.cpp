@@ -86,6 +86,29 @@ static_assert(sizeof(NAMENSWOERTER) / sizeof(NAMENSWOERTER[0]) == 67,
 bool istKonsonant(char c) { return c != '\0' && std::strchr("BCDFGHJKLMNPQRSTVWXYZ", c) != nullptr; }
 bool istVokal(char c) { return c != '\0' && std::strchr("AEIOU", c) != nullptr; }
 
+// Replaces the first occurrence of the word in t by one blank, again and again, until t
+// no longer contains it, in one pass over t. The text is compacted in place: t[0, fertig)
+// is the text already looked at, in which the word does not occur; the rest follows from
+// t[rest]. Since the word has a fixed length, the first occurrence in the whole text is the
+// one that ends first, so it suffices to test, after each character added to the looked-at
+// part, whether the word ends there. A blank put in place of the word may complete an
+// occurrence that begins before it (words with blanks), which the same test finds next.
+void schneideAus(std::string& t, char const* wort) {
+    std::size_t const laenge = std::strlen(wort);
+    std::size_t fertig = 0;
+    std::size_t rest = 0;
+    char const letztes = wort[laenge - 1];
+    while (rest < t.size()) {
+        t[fertig++] = t[rest++];
+        while (fertig >= laenge && t[fertig - 1] == letztes &&
+               t.compare(fertig - laenge, laenge, wort, laenge) == 0) {
+            fertig -= laenge;
+            t[fertig++] = ' ';
+        }
+    }
+    t.resize(fertig);
+}
+
 }  // namespace
 
 std::string bildeNamenskuerzel(std::string name, int n) {
@@ -94,10 +117,7 @@ std::string bildeNamenskuerzel(std::string name, int n) {
 
     std::string t = toupper(name);
     for (char const* const* wort = NAMENSWOERTER; std::strcmp(*wort, "#END#") != 0; ++wort) {
-        std::size_t const wortLaenge = std::strlen(*wort);
-        for (std::size_t pos = t.find(*wort); pos != std::string::npos; pos = t.find(*wort)) {
-            t.replace(pos, wortLaenge, " ");
-        }
+        schneideAus(t, *wort);
     }
     t = removeSpecialChars(t, ' ');
     t = removeSpecialChars(t, '-');

@@ -16,21 +16,6 @@ void setzePruefKontext(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis) {
     aktuellesPruefErgebnis = ergebnis;
 }
 
-bool isWertVorhanden(std::string const& feld, std::string const& zeile,
-                     std::string const& vordruck) {
-    long const lfdNr = string2Long(vordruck);
-    long const index = string2Long(zeile);
-    return aktuellerSteuerFall->isFeldVorhanden(0, feld, lfdNr, index);
-}
-
-std::string const& getWertRef(std::string const& feld, std::string const& zeile,
-                              std::string const& vordruck) {
-    long const lfdNr = string2Long(vordruck);
-    long const index = string2Long(zeile);
-    bool flag = false;  // the host's out-flag; its answer means nothing here
-    return aktuellerSteuerFall->getFeldWert(&flag, feld, lfdNr, index);
-}
-
 bool meldeFehler(SteuerIdSatz*, std::string const&, std::string const& feld,
                  std::string const& zeile, std::string const& vordruck, long ergebnisId, int) {
     // "?????" and "??" stand for a finding without a particular form or row.

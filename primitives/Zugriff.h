@@ -19,6 +19,7 @@
 #include "primitives/SteuerIdSatz.h"
 #include "vemo/pruefergebnis.h"
 #include "vemo/steuerfall.h"
+#include "vemo/util.h"
 
 namespace pruvo {
 
@@ -37,14 +38,23 @@ void setzePruefKontext(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis);
 // --- reads -----------------------------------------------------------------------------
 
 // True when the occurrence has an entry (also one with an empty text). The hot path:
-// allocates nothing.
-bool isWertVorhanden(std::string const& feld, std::string const& zeile,
-                     std::string const& vordruck);
+// allocates nothing, and is inline in every primitive.
+inline bool isWertVorhanden(std::string const& feld, std::string const& zeile,
+                            std::string const& vordruck) {
+    long const lfdNr = vemo::vemoutil::string2Long(vordruck);
+    long const index = vemo::vemoutil::string2Long(zeile);
+    return aktuellerSteuerFall->isFeldVorhanden(0, feld, lfdNr, index);
+}
 
 // The host's stored text of the occurrence (empty without entry). Owned by the host and
 // valid only until the next call on the tax case: copy or convert it at once.
-std::string const& getWertRef(std::string const& feld, std::string const& zeile,
-                              std::string const& vordruck);
+inline std::string const& getWertRef(std::string const& feld, std::string const& zeile,
+                                     std::string const& vordruck) {
+    long const lfdNr = vemo::vemoutil::string2Long(vordruck);
+    long const index = vemo::vemoutil::string2Long(zeile);
+    bool flag = false;  // the host's out-flag; its answer means nothing here
+    return aktuellerSteuerFall->getFeldWert(&flag, feld, lfdNr, index);
+}
 
 // --- reports (rule id 1; the error flag is the caller's business) ----------------------
 

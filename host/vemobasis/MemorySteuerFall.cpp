@@ -2,7 +2,6 @@
 #include "vemobasis/MemorySteuerFall.h"
 
 #include <cstring>
-#include <functional>
 
 #include "vemoutil/HostKonfiguration.h"
 
@@ -13,25 +12,10 @@ namespace {
 
 std::string const leer;
 
+constexpr int ANFANGSBITS = 6;
+constexpr std::size_t ANFANGSGROESSE = std::size_t(1) << ANFANGSBITS;
+
 }  // namespace
-
-std::size_t MemorySteuerFall::AdresseHash::operator()(Adresse const& a) const noexcept {
-    std::size_t h = std::hash<std::string_view>()(a.kennzahl);
-    h ^= std::hash<long>()(a.lfdNr) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    h ^= std::hash<long>()(a.index) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h;
-}
-
-bool MemorySteuerFall::AdresseGleich::operator()(Adresse const& a, Adresse const& b) const noexcept {
-    return a.lfdNr == b.lfdNr && a.index == b.index && a.kennzahl == b.kennzahl;
-}
-
-bool MemorySteuerFall::AdresseOrdnung::operator()(Adresse const& a, Adresse const& b) const noexcept {
-    if (a.lfdNr != b.lfdNr) return a.lfdNr < b.lfdNr;
-    int c = a.kennzahl.compare(b.kennzahl);  // bytes, as unsigned characters
-    if (c != 0) return c < 0;
-    return a.index < b.index;
-}
 
 // Walks the entries in the order of the map; sees every overwrite, and entries added
 // behind its position. Owned by the case.
@@ -76,16 +60,45 @@ MemorySteuerFall::MemorySteuerFall(long j, int f, long anzahlEuer, Kopfdaten con
       jahr(j),
       fallart(f),
       euer(anzahlEuer),
-      kopf(k) {
+      kopf(k),
+      spalten(ANFANGSGROESSE, Spalte{LEER, 0, {}}),
+      verschiebung(64 - ANFANGSBITS) {
     steuerFallId.steuerId.steuerNummer = k.steuernummer;
 }
 
 MemorySteuerFall::~MemorySteuerFall() {}
 
-MemorySteuerFall::Eintrag* MemorySteuerFall::finde(std::string_view kennzahl, long lfdNr,
-                                                   long index) const {
-    auto it = suche.find(Adresse{kennzahl, lfdNr, index});
-    return it == suche.end() ? nullptr : it->second;
+MemorySteuerFall::Eintrag* MemorySteuerFall::findeInMap(std::string_view kennzahl, long lfdNr,
+                                                        long index) const {
+    auto it = eintraege.find(Suche{lfdNr, vorderteil(kennzahl), kennzahl, index});
+    return it == eintraege.end() ? nullptr : const_cast<Eintrag*>(&it->second);
+}
+
+void MemorySteuerFall::trageEin(std::uint64_t k, long lfdNr, std::size_t zeile, Eintrag* e) {
+    if (!findeSpalte(k, lfdNr) && 2 * (belegt + 1) > spalten.size()) {
+        std::vector<Spalte> alt(2 * spalten.size());
+        for (Spalte& p : alt) p.kennung = LEER;
+        alt.swap(spalten);
+        --verschiebung;
+        for (Spalte& p : alt) {
+            if (p.kennung == LEER) continue;
+            std::size_t i = platzFuer(p.kennung, p.lfdNr);
+            while (spalten[i].kennung != LEER) i = (i + 1) & (spalten.size() - 1);
+            spalten[i] = std::move(p);
+        }
+    }
+    std::size_t const maske = spalten.size() - 1;
+    std::size_t i = platzFuer(k, lfdNr);
+    while (spalten[i].kennung != LEER && !(spalten[i].kennung == k && spalten[i].lfdNr == lfdNr))
+        i = (i + 1) & maske;
+    Spalte& p = spalten[i];
+    if (p.kennung == LEER) {
+        p.kennung = k;
+        p.lfdNr = lfdNr;
+        ++belegt;
+    }
+    if (p.zeilen.size() <= zeile) p.zeilen.resize(zeile + 1, nullptr);
+    p.zeilen[zeile] = e;
 }
 
 MemorySteuerFall::Eintrag& MemorySteuerFall::schreibe(std::string const& kennzahl, long lfdNr,
@@ -96,11 +109,11 @@ MemorySteuerFall::Eintrag& MemorySteuerFall::schreibe(std::string const& kennzah
         e->zahlAktuell = false;
         return *e;
     }
-    std::string const& eigen = *schluessel.insert(kennzahl).first;
-    Adresse a{eigen, lfdNr, index};
-    Eintrag& e = eintraege[a];
+    Eintrag& e = eintraege.emplace(Adresse{lfdNr, vorderteil(kennzahl), kennzahl, index}, Eintrag())
+                     .first->second;
     e.wert = wert;
-    suche.emplace(a, &e);
+    if (imFeld(kennzahl, index))
+        trageEin(kennung(kennzahl), lfdNr, static_cast<std::size_t>(index), &e);
     return e;
 }
 

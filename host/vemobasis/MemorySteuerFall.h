@@ -9,12 +9,12 @@
 // getGeschrieben. The host owns the case; the iterators it hands out are owned by it too.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "vemo/export.h"
@@ -110,22 +110,46 @@ public:
     virtual std::string getJaNein();
     virtual std::string getOrdnungsText();
 
-    // Address of one occurrence. The key text is a view: on the caller's text for a
-    // look-up, on the case's own copy (see schluessel) for a stored entry.
+    // Address of one stored occurrence, and of one looked for (the key text a view on the
+    // caller's text). vor holds the key's first eight bytes, zero-filled, in text order, so
+    // that most comparisons of keys are one comparison of numbers.
     struct Adresse {
-        std::string_view kennzahl;
         long lfdNr;
+        std::uint64_t vor;
+        std::string kennzahl;
         long index;
     };
-    struct AdresseHash {
-        std::size_t operator()(Adresse const& a) const noexcept;
+    struct Suche {
+        long lfdNr;
+        std::uint64_t vor;
+        std::string_view kennzahl;
+        long index;
     };
-    struct AdresseGleich {
-        bool operator()(Adresse const& a, Adresse const& b) const noexcept;
-    };
-    // Order of the iterator: form, then key (bytes), then row.
+    static std::uint64_t vorderteil(std::string_view kennzahl) {
+        unsigned char b[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        std::memcpy(b, kennzahl.data(), kennzahl.size() < 8 ? kennzahl.size() : 8);
+        std::uint64_t v = 0;
+        for (unsigned char c : b) v = v << 8 | c;
+        return v;
+    }
+    // Order of the iterator: form, then key (bytes), then row. Where the first eight bytes
+    // of two keys differ, their zero-filled numbers compare as the keys do; where they are
+    // the same and neither key is longer, the shorter key is a beginning of the other.
     struct AdresseOrdnung {
-        bool operator()(Adresse const& a, Adresse const& b) const noexcept;
+        typedef void is_transparent;
+        template <class A, class B>
+        bool operator()(A const& a, B const& b) const noexcept {
+            if (a.lfdNr != b.lfdNr) return a.lfdNr < b.lfdNr;
+            if (a.vor != b.vor) return a.vor < b.vor;
+            std::size_t const na = a.kennzahl.size(), nb = b.kennzahl.size();
+            if (na <= 8 && nb <= 8) {
+                if (na != nb) return na < nb;
+            } else {
+                int const c = std::string_view(a.kennzahl).compare(b.kennzahl);  // unsigned bytes
+                if (c != 0) return c < 0;
+            }
+            return a.index < b.index;
+        }
     };
     struct Eintrag {
         std::string wert;
@@ -136,7 +160,58 @@ public:
 
 private:
     class Iterator;
-    Eintrag* finde(std::string_view kennzahl, long lfdNr, long index) const;
+    // One place of the flat look-up table: a key of seven characters at a form, the key's
+    // characters held as one number (see kennung), or LEER; and the entries of its rows, by
+    // row number (null: no entry).
+    struct Spalte {
+        std::uint64_t kennung;
+        long lfdNr;
+        std::vector<Eintrag*> zeilen;
+    };
+    static constexpr std::uint64_t LEER = ~std::uint64_t(0);
+    static constexpr unsigned long ZEILEN = 1024;  // rows 0 to 1023 are held in the table
+
+    // Whether the table holds the address: a key of seven characters (every field key is
+    // seven digits) in a row 0 to ZEILEN - 1. Other addresses the map itself finds.
+    static bool imFeld(std::string_view kennzahl, long index) {
+        return kennzahl.size() == 7 && static_cast<unsigned long>(index) < ZEILEN;
+    }
+    // The seven characters of such a key as one number. The key text ends with a NUL (it
+    // is a std::string or a C text), so its eight bytes are read at once.
+    static std::uint64_t kennung(std::string_view kennzahl) {
+        std::uint64_t x;
+        std::memcpy(&x, kennzahl.data(), 8);
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        return x & 0x00FFFFFFFFFFFFFFULL;  // the seven characters, without the NUL
+#else
+        return x >> 8;
+#endif
+    }
+
+    // The first place to look for a key and form.
+    std::size_t platzFuer(std::uint64_t k, long lfdNr) const {
+        std::uint64_t const h = (k ^ (static_cast<std::uint64_t>(lfdNr) << 56 |
+                                      static_cast<std::uint64_t>(lfdNr) >> 8)) *
+                                0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(h >> verschiebung);
+    }
+    // The rows of a key and form; null when none of them has an entry.
+    Spalte const* findeSpalte(std::uint64_t k, long lfdNr) const {
+        std::size_t const maske = spalten.size() - 1;
+        for (std::size_t i = platzFuer(k, lfdNr);; i = (i + 1) & maske) {
+            Spalte const& p = spalten[i];
+            if (p.kennung == k && p.lfdNr == lfdNr) return &p;
+            if (p.kennung == LEER) return nullptr;
+        }
+    }
+    Eintrag* finde(std::string_view kennzahl, long lfdNr, long index) const {
+        if (!imFeld(kennzahl, index)) return findeInMap(kennzahl, lfdNr, index);
+        Spalte const* p = findeSpalte(kennung(kennzahl), lfdNr);
+        std::size_t const zeile = static_cast<std::size_t>(index);
+        return p && zeile < p->zeilen.size() ? p->zeilen[zeile] : nullptr;
+    }
+    Eintrag* findeInMap(std::string_view kennzahl, long lfdNr, long index) const;
+    void trageEin(std::uint64_t kennung, long lfdNr, std::size_t zeile, Eintrag* e);
     Eintrag& schreibe(std::string const& kennzahl, long lfdNr, long index,
                       std::string const& wert);
     bool datum(std::string const& text, VemoDate** datum) const;
@@ -145,9 +220,13 @@ private:
     int fallart;
     long euer;
     Kopfdaten kopf;
-    std::unordered_set<std::string> schluessel;  // owns the key texts the addresses view
-    Eintraege eintraege;                          // nodes never move
-    std::unordered_map<Adresse, Eintrag*, AdresseHash, AdresseGleich> suche;
+    Eintraege eintraege;  // nodes never move
+    // Open addressing over the keys and forms of eintraege, at most half full; its
+    // size is a power of two, 2^(64 - verschiebung). The rows of one key and form stand
+    // side by side, so that the questions for the rows of a table column stay close.
+    std::vector<Spalte> spalten;
+    int verschiebung;
+    std::size_t belegt = 0;
     std::vector<Schreibvorgang> geschrieben;
     std::vector<std::unique_ptr<FeldIterator> > iteratoren;
     VemoNumber null;

@@ -1,6 +1,7 @@
 // Run configuration, counting and fault injection of the stand-in host.
 #include "vemoutil/HostKonfiguration.h"
 
+#include <climits>
 #include <exception>
 
 #include "vemo/exception.h"
@@ -15,48 +16,55 @@ HostKonfiguration& aktuelleKonfiguration() {
     return k;
 }
 
-bool scharf = false;
-long zaehler = 0;
-int internTiefe = 0;
-
-// Counts the call; answers true when the fault injection chooses it.
-bool zaehle() {
-    if (!scharf || internTiefe > 0) return false;
-    ++zaehler;
+// The counting step and the bound follow from the arming, the internal depth and the
+// configuration.
+void stelleZaehlungEin() {
+    zaehlstand.schritt = zaehlstand.scharf && zaehlstand.internTiefe == 0 ? 1 : 0;
     HostKonfiguration const& k = aktuelleKonfiguration();
-    if (k.failAt > 0 && zaehler == k.failAt) return true;
-    if (k.failFrom > 0 && zaehler >= k.failFrom) return true;
-    return false;
+    long grenze = LONG_MAX;
+    if (k.failAt > 0) grenze = k.failAt;
+    if (k.failFrom > 0 && k.failFrom < grenze) grenze = k.failFrom;
+    zaehlstand.grenze = grenze;
+}
+
+void setzeScharf(bool s) {
+    zaehlstand.scharf = s;
+    stelleZaehlungEin();
 }
 
 }  // namespace
 
+Zaehlstand zaehlstand;
+
 HostKonfiguration const& konfiguration() { return aktuelleKonfiguration(); }
 
-void setzeKonfiguration(HostKonfiguration const& k) { aktuelleKonfiguration() = k; }
+void setzeKonfiguration(HostKonfiguration const& k) {
+    aktuelleKonfiguration() = k;
+    stelleZaehlungEin();
+}
 
-void neueDatei() { zaehler = 0; }
-void scharfSchalten() { scharf = true; }
-void entschaerfen() { scharf = false; }
-bool isScharf() { return scharf; }
-long anzahlAufrufe() { return zaehler; }
+void neueDatei() { zaehlstand.zaehler = 0; }
+void scharfSchalten() { setzeScharf(true); }
+void entschaerfen() { setzeScharf(false); }
+bool isScharf() { return zaehlstand.scharf; }
+long anzahlAufrufe() { return zaehlstand.zaehler; }
 
-void zaehleAufruf(char const* stelle) {
-    if (!zaehle()) return;
+void pruefeInjektion(char const* stelle) {
+    // Only a call that was counted may be chosen.
+    if (zaehlstand.schritt == 0) return;
+    HostKonfiguration const& k = aktuelleKonfiguration();
+    long const n = zaehlstand.zaehler;
+    bool const gewaehlt = (k.failAt > 0 && n == k.failAt) || (k.failFrom > 0 && n >= k.failFrom);
+    if (!gewaehlt) return;
     if (std::uncaught_exceptions() > 0) return;
     throw vemo::exception::VemoException(
-        FEHLERCODE_INJEKTION, "injected fault at call " + std::to_string(zaehler) +
+        FEHLERCODE_INJEKTION, "injected fault at call " + std::to_string(n) +
                                   " of the plug-in into the host (" +
                                   std::string(stelle ? stelle : "") + ")");
 }
 
-void zaehleAufrufOhneFehler(char const*) {}
-
-ScharfGeschaltet::ScharfGeschaltet() : vorher(scharf) { scharf = true; }
-ScharfGeschaltet::~ScharfGeschaltet() { scharf = vorher; }
-
-InternerAufruf::InternerAufruf() { ++internTiefe; }
-InternerAufruf::~InternerAufruf() { --internTiefe; }
+ScharfGeschaltet::ScharfGeschaltet() : vorher(zaehlstand.scharf) { setzeScharf(true); }
+ScharfGeschaltet::~ScharfGeschaltet() { setzeScharf(vorher); }
 
 }  // namespace host
 }  // namespace vemo

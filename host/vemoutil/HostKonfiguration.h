@@ -18,6 +18,7 @@
 // Single-threaded, like the whole host: one check run at a time.
 #pragma once
 
+#include <climits>
 #include <set>
 #include <string>
 
@@ -50,16 +51,35 @@ VEMO_API void entschaerfen();     // calls no longer count
 VEMO_API bool isScharf();
 VEMO_API long anzahlAufrufe();    // calls counted since the last neueDatei()
 
+// The state of the counting, read by the inline entry below. Changed only through the
+// operations above, ScharfGeschaltet and InternerAufruf; never written directly.
+struct VEMO_API Zaehlstand {
+    long zaehler = 0;            // calls counted since the last neueDatei()
+    long schritt = 0;            // 1 while armed and outside the host's work, else 0
+    long grenze = LONG_MAX;      // the first count at which the fault injection may throw
+    bool scharf = false;
+    int internTiefe = 0;
+};
+VEMO_API extern Zaehlstand zaehlstand;
+
+// The part of zaehleAufruf past the fault-injection bound: throws when the injection
+// chooses the call.
+VEMO_API void pruefeInjektion(char const* stelle);
+
 // Called first by every host entry point. Counts the call when armed and outside the
 // host's internal work, and throws VemoException(FEHLERCODE_INJEKTION, text naming N and
 // `stelle`) when the fault injection chooses it. While an exception is already in flight
 // (the call comes from a destructor during unwinding) the call is counted but never throws.
-VEMO_API void zaehleAufruf(char const* stelle);
+// Without fault injection this is one addition and one comparison.
+inline void zaehleAufruf(char const* stelle) {
+    zaehlstand.zaehler += zaehlstand.schritt;
+    if (__builtin_expect(zaehlstand.zaehler >= zaehlstand.grenze, 0)) pruefeInjektion(stelle);
+}
 // For entry points that the plug-in calls from destructors (the logger's getInstance,
 // isDebugAktiv and destructor traces, destructors of host objects): such a call is neither
 // counted nor ever made to throw, since a throw there would end the process. So every
 // counted call can be chosen by --fail-at, and replaying a run gives the same count.
-VEMO_API void zaehleAufrufOhneFehler(char const* stelle);
+inline void zaehleAufrufOhneFehler(char const*) {}
 
 // Arms for the lifetime of the scope (vemo-host around validate and service calls).
 class VEMO_API ScharfGeschaltet {
@@ -76,8 +96,13 @@ private:
 // The host's own work: calls made inside the scope do not count and never throw. Nests.
 class VEMO_API InternerAufruf {
 public:
-    InternerAufruf();
-    ~InternerAufruf();
+    InternerAufruf() {
+        ++zaehlstand.internTiefe;
+        zaehlstand.schritt = 0;
+    }
+    ~InternerAufruf() {
+        if (--zaehlstand.internTiefe == 0) zaehlstand.schritt = zaehlstand.scharf ? 1 : 0;
+    }
     InternerAufruf(InternerAufruf const&) = delete;
     InternerAufruf& operator=(InternerAufruf const&) = delete;
 };

@@ -74,7 +74,7 @@ void schreibeStderrZeile(std::string const& zeile) {
 
 namespace text {
 
-long long leseGanzzahl(std::string_view text, long long min, long long max) {
+long long leseGanzzahlAllgemein(std::string_view text, long long min, long long max) {
     std::size_t i = 0;
     bool negativ = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {

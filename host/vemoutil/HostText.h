@@ -2,6 +2,7 @@
 // the plug-in, none depends on the locale. Texts are Latin-1 unless said otherwise.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,52 @@ VEMO_API void schreibeStderrZeile(std::string const& zeile);
 namespace text {
 
 // The bodies of the public utilities, without counting.
-VEMO_API long long leseGanzzahl(std::string_view text, long long min, long long max);
+
+// The whole number at the start of the text (an optional sign, then digits; nothing read
+// gives 0), held within min and max.
+VEMO_API long long leseGanzzahlAllgemein(std::string_view text, long long min, long long max);
+// The value of a text of 1 to 8 characters when every one is a digit. The characters are
+// taken without a loop over the length, so that texts of changing lengths (rows "01", forms
+// "00001") cost no mispredicted loop exit.
+inline bool kurzeZiffern(char const* p, std::size_t n, long long& wert) {
+    unsigned long long w = 0;
+    unsigned schlecht = 0;
+    auto ziffer = [&](char z) {
+        unsigned const d = static_cast<unsigned char>(z) - unsigned('0');
+        schlecht |= d > 9;
+        w = w * 10 + d;
+    };
+    // Rows and forms first, by plain tests that a predictor learns from their alternation.
+    if (n == 2) {
+        ziffer(p[0]);
+        ziffer(p[1]);
+    } else if (n == 5) {
+        for (int i = 0; i < 5; ++i) ziffer(p[i]);
+    } else {
+        switch (n) {
+        case 8: ziffer(p[n - 8]); [[fallthrough]];
+        case 7: ziffer(p[n - 7]); [[fallthrough]];
+        case 6: ziffer(p[n - 6]); [[fallthrough]];
+        case 5: ziffer(p[n - 5]); [[fallthrough]];
+        case 4: ziffer(p[n - 4]); [[fallthrough]];
+        case 3: ziffer(p[n - 3]); [[fallthrough]];
+        case 2: ziffer(p[n - 2]); [[fallthrough]];
+        case 1: ziffer(p[n - 1]); break;
+        default: return false;
+        }
+    }
+    wert = static_cast<long long>(w);
+    return schlecht == 0;
+}
+
+// The same as leseGanzzahlAllgemein; a text of 1 to 8 digits only (rows, forms, years) is
+// read here directly.
+inline long long leseGanzzahl(std::string_view text, long long min, long long max) {
+    long long wert;
+    if (kurzeZiffern(text.data(), text.size(), wert)) return wert > max ? max : wert;
+    return leseGanzzahlAllgemein(text, min, max);
+}
+
 VEMO_API bool nurZiffern(std::string_view text);  // not empty, digits only
 VEMO_API std::string latin1Klein(std::string_view text);
 VEMO_API std::string latin1Gross(std::string_view text);

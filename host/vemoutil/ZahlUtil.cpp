@@ -63,7 +63,36 @@ std::string gerundeteZiffern(double v, int n) {
     return ergebnis.substr(erste);
 }
 
+// Amounts as the case holds them ("48200,00", "-12,5"): at most 15 digits in all, read as a
+// whole number m and divided by 10^k for k digits after the comma. Both are exact doubles and
+// the division rounds once, to the nearest, so the answer is the double nearest to the
+// decimal value, as from_chars gives it. False for a text with more digits.
+bool leseKurz(std::string const& t, double& aus) {
+    static double const ZEHNER[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    std::size_t const n = t.size();
+    bool negativ = false;
+    if (i < n && (t[i] == '+' || t[i] == '-')) {
+        negativ = t[i] == '-';
+        ++i;
+    }
+    unsigned long long m = 0;
+    int ziffern = 0, nachKomma = 0;
+    for (; i < n && isZiffer(t[i]); ++i, ++ziffern) m = m * 10 + static_cast<unsigned>(t[i] - '0');
+    if (i < n && t[i] == ',') {
+        for (++i; i < n && isZiffer(t[i]); ++i, ++ziffern, ++nachKomma)
+            m = m * 10 + static_cast<unsigned>(t[i] - '0');
+    }
+    if (ziffern > 15) return false;
+    double const wert = static_cast<double>(m) / ZEHNER[nachKomma];
+    aus = wert == 0.0 ? 0.0 : negativ ? -wert : wert;
+    return true;
+}
+
 double leseDouble(std::string const& t) {
+    double kurz;
+    if (leseKurz(t, kurz)) return kurz;
     std::size_t i = 0;
     bool negativ = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) {

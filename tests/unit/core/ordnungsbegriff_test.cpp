@@ -44,11 +44,37 @@ TEST(Namenskuerzel, VierZeichen) {
         {"\xd6ko-\xc4rger", "KRGR"},
         {"S\xfc\xdf", "SXXX"},
         {"\xe4\xf6\xfc", "XXXX"},
+        // A blank put in place of a word can complete an earlier occurrence of a word with
+        // a blank: each cut is searched for again from the start of the name.
+        // "VEREIN" + "VEREIN DER" + "DER": the inner cut leaves "VEREIN DER", cut as well.
+        {"VereinVerein DerDer", "XXXX"},
+        {"Otto VereinVerein DerDer", "TTOO"},
+        // "& PART" + "& PARTNER" + "NER": the cut leaves "& PART NER", no word.
+        {"& Part& PartnerNer", "PRTN"},
+        {"GmbH GmbH", "XXXX"},
+        {"KGKGK", "KXXX"},
     };
     for (KuerzelFall const& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(pruvo::bildeNamenskuerzel(f.name, 4), f.erwartet);
     }
+}
+
+// Names of a million characters made of table words.
+TEST(Namenskuerzel, LangerName) {
+    std::string kg;
+    for (int i = 0; i < 640000; ++i) kg += "KG";
+    EXPECT_EQ(pruvo::bildeNamenskuerzel(kg, 4), "XXXX");
+    EXPECT_EQ(pruvo::bildeNamenskuerzel("Otto " + kg, 4), "TTOO");
+    // "VEREIN" 100,000 times, a blank, "DER" 100,000 times: the cuts fold it from the
+    // middle outwards down to one blank.
+    std::string verein;
+    for (int i = 0; i < 100000; ++i) verein += "Verein";
+    verein += ' ';
+    for (int i = 0; i < 100000; ++i) verein += "Der";
+    EXPECT_EQ(pruvo::bildeNamenskuerzel(verein, 4), "XXXX");
+    // MEIER: consonants M, R; backwards REIEM gives the vowels E, I.
+    EXPECT_EQ(pruvo::bildeNamenskuerzel(verein + " Meier", 4), "MREI");
 }
 
 TEST(Namenskuerzel, AndereLaengen) {

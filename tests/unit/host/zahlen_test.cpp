@@ -42,6 +42,25 @@ TEST_F(Zahlen, GanzzahlenLesenBisZumErstenFremdenZeichenUndSaettigen) {
         {"-9223372036854775809", INT_MIN, LLONG_MIN},
         {"99999999999999999999999999", INT_MAX, LLONG_MAX},
         {"-99999999999999999999999999,5", INT_MIN, LLONG_MIN},
+        // Rows, forms and other short texts of digits only, of every length up to nine.
+        {"0", 0, 0},
+        {"01", 1, 1},
+        {"99", 99, 99},
+        {"100", 100, 100},
+        {"0042", 42, 42},
+        {"00001", 1, 1},
+        {"123456", 123456, 123456},
+        {"1234567", 1234567, 1234567},
+        {"99999999", 99999999, 99999999},
+        {"123456789", 123456789, 123456789},
+        {"0000000000000000000042", 42, 42},
+        // The characters beside the digits, and a digit text with one stranger in it.
+        {"/", 0, 0},
+        {":", 0, 0},
+        {"1/", 1, 1},
+        {"0:", 0, 0},
+        {"1234567a", 1234567, 1234567},
+        {"12\xb3", 12, 12},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.text);
@@ -76,6 +95,18 @@ TEST_F(Zahlen, DoubleLesenNaechsterWertImmerEndlich) {
         {neunen, DBL_MAX},
         {"-" + neunen, -DBL_MAX},
         {"0," + std::string(400, '0') + "1", 0.0},
+        // Amounts of up to 15 digits and just beyond.
+        {"1234,56", 1234.56},
+        {"-4115,11", -4115.11},
+        {"0,07", 0.07},
+        {"+19,99", 19.99},
+        {"12,", 12.0},
+        {"999999999999999", 999999999999999.0},
+        {"99999999999999,9", 99999999999999.9},
+        {"0,00000000000001", 0.00000000000001},
+        {"0,000000000000001", 0.000000000000001},
+        {"123456789012,3456", 123456789012.3456},
+        {"1234,5678x", 1234.5678},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
