@@ -145,10 +145,10 @@ TEST(HostBedienung, ZusammenfassungUndQuiet) {
     EXPECT_EQ(einzelnLeise.out, "summary: 1 file, 1 passed, 0 with findings, 0 refused, 0 errors\n")
         << einzelnLeise;
     // JSON Lines hold one object for each file, and no summary; --quiet leaves out the passed.
-    e2e::HostRun json = e2e::runHost({"check", "--json", "--quiet", beispiel, vorsatz2});
-    ASSERT_EQ(json.lines.size(), 1u) << json;
-    EXPECT_EQ(json.lines[0].value("file", ""), vorsatz2);
-    EXPECT_TRUE(json.badLines.empty()) << json;
+    e2e::HostRun jsonLeise = e2e::runHost({"check", "--json", "--quiet", beispiel, vorsatz2});
+    ASSERT_EQ(jsonLeise.lines.size(), 1u) << jsonLeise;
+    EXPECT_EQ(jsonLeise.lines[0].value("file", ""), vorsatz2);
+    EXPECT_TRUE(jsonLeise.badLines.empty()) << jsonLeise;
 }
 
 // A finding gives the value standing at each of its fields after the run, null where there

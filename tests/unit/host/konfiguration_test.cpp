@@ -89,8 +89,8 @@ TEST_F(Konfiguration, InterneArbeitZaehltNicht) {
     MemorySteuerFall fall(2009, 77, 1);
     fall.fuelleFeldWert("6000101", 1, 1, "5");
     fall.fuelleFeldWert("6000102", 1, 1, "3");
-    FeldSchluesselListe l;
-    l.parseFeldSchluesselListe("6000101;6000102;6000103");
+    FeldSchluesselListe liste;
+    liste.parseFeldSchluesselListe("6000101;6000102;6000103");
     RecordingPruefErgebnis ergebnis;
     ScharfGeschaltet scharf;
     struct Case {
@@ -138,7 +138,7 @@ TEST_F(Konfiguration, InterneArbeitZaehltNicht) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.was);
         neueDatei();
-        c.aufruf(fall, l, ergebnis);
+        c.aufruf(fall, liste, ergebnis);
         EXPECT_EQ(anzahlAufrufe(), 1);
     }
 }
