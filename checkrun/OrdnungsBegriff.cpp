@@ -10,7 +10,9 @@ namespace {
 
 // Words cut out of a name before its letters are picked, applied strictly in this order:
 // a later word that contains an earlier one never matches whole (the earlier one has
-// already been replaced by a blank). Upper case, Latin-1.
+// already been replaced by a blank). Upper case, Latin-1; a word with an umlaut is two
+// literals, so that the hex escape ends before the next letter: no comma is missing.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 char const* const NAMENSWOERTER[] = {
     "& PARTNER",
     "& S\xd6" "HNE AG",
@@ -80,6 +82,7 @@ char const* const NAMENSWOERTER[] = {
     "ZWECKVERBAND",
     "#END#",
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 static_assert(sizeof(NAMENSWOERTER) / sizeof(NAMENSWOERTER[0]) == 67,
               "66 words and the end marker");
 
@@ -111,7 +114,7 @@ void schneideAus(std::string& t, char const* wort) {
 
 }  // namespace
 
-std::string bildeNamenskuerzel(std::string name, int n) {
+std::string bildeNamenskuerzel(std::string const& name, int n) {
     using namespace vemo::vemoutil;
     std::size_t const laenge = n > 0 ? static_cast<std::size_t>(n) : 0;
 

@@ -40,6 +40,6 @@ public:
 // The code of n characters of a name: company and organisation words cut out, then its
 // consonants from the front and, when they are too few, its vowels from the back, filled
 // with X.
-std::string bildeNamenskuerzel(std::string name, int n);
+std::string bildeNamenskuerzel(std::string const& name, int n);
 
 }  // namespace pruvo

@@ -46,7 +46,9 @@ DirReader::DirReader(std::string const& verzeichnis, std::string const& muster) 
         std::string name = e->d_name;
         if (name == "." || name == "..") continue;
         struct stat st;
-        std::string pfad = verzeichnis + "/" + name;
+        std::string pfad = verzeichnis;
+        pfad += '/';
+        pfad += name;
         if (stat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         if (passt(name.c_str(), muster.c_str())) namen.push_back(name);
     }

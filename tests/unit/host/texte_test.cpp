@@ -214,6 +214,8 @@ TEST_F(Texte, VemoDateOrdnung) {
     EXPECT_FALSE(a < kein);
     EXPECT_FALSE(kein < kein);
     EXPECT_FALSE(VemoDate() < a);
+    // The copy is what is compared here.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     VemoDate kopie(b);
     EXPECT_FALSE(kopie < b);
     EXPECT_FALSE(b < kopie);
