@@ -31,12 +31,14 @@ private:
 };
 
 char const* const NAMEN[] = {
-    "Schmidt & Partner", "Tischlerei Meier GmbH & Co KG", "Otto Wagner", "Malerbetrieb Kurz",
-    "Ingenieurbuero Lang", "Gartenbau Fischer KG", "Dres. Weber und Roth", "Friseur Haar & Co",
+    "Schmidt & Partner",    "Tischlerei Meier GmbH & Co KG",
+    "Otto Wagner",          "Malerbetrieb Kurz",
+    "Ingenieurbuero Lang",  "Gartenbau Fischer KG",
+    "Dres. Weber und Roth", "Friseur Haar & Co",
 };
 char const* const GEGENSTAENDE[] = {
-    "Lagerhalle", "Lieferwagen", "Hobelbank", "Computer", "Kopierer", "Werkzeug", "Regal",
-    "Geruest", "Anhaenger", "Software",
+    "Lagerhalle", "Lieferwagen", "Hobelbank", "Computer",  "Kopierer",
+    "Werkzeug",   "Regal",       "Geruest",   "Anhaenger", "Software",
 };
 
 // One field of the year on form 1, as the master data describe it.
@@ -57,8 +59,7 @@ std::vector<Feld> felderDesJahres(int jahr) {
             if (gruppe->lfdNrVordruck != 1) continue;
             for (int k = 0; k < gruppe->anzahl; ++k) {
                 pruvo::KennzahlDataContainer const* c = gruppe->kennzahlen[k];
-                felder.push_back(
-                    Feld{c->feldName, c->typ, std::strcmp(c->maxMZI, "99") == 0});
+                felder.push_back(Feld{c->feldName, c->typ, std::strcmp(c->maxMZI, "99") == 0});
             }
         }
     }
@@ -77,19 +78,19 @@ std::string betrag(Folge& f, int hoechstens) {
 // A value that fits the field's format letter; empty for letters not filled.
 std::string wertFuer(Feld const& feld, Folge& f, int jahr, int zeile) {
     switch (feld.typ) {
-    case '%': return betrag(f, 20000);
-    case 'P': return (f.ja(10) ? "-" : "") + betrag(f, 20000);
-    case 'U':
-    case 'N': return std::to_string(f.bis(50));
-    case 'D':
-        return zweistellig(1 + f.bis(28)) + "." + zweistellig(1 + f.bis(12)) + "." +
-               std::to_string(jahr - f.bis(8));
-    case 'T': return zweistellig(1 + f.bis(28)) + "." + zweistellig(1 + f.bis(12)) + ".";
-    case 'C':
-        if (feld.mehrzeilig)
-            return std::string(GEGENSTAENDE[f.bis(10)]) + " " + std::to_string(zeile);
-        return "";
-    default: return "";
+        case '%': return betrag(f, 20000);
+        case 'P': return (f.ja(10) ? "-" : "") + betrag(f, 20000);
+        case 'U':
+        case 'N': return std::to_string(f.bis(50));
+        case 'D':
+            return zweistellig(1 + f.bis(28)) + "." + zweistellig(1 + f.bis(12)) + "." +
+                   std::to_string(jahr - f.bis(8));
+        case 'T': return zweistellig(1 + f.bis(28)) + "." + zweistellig(1 + f.bis(12)) + ".";
+        case 'C':
+            if (feld.mehrzeilig)
+                return std::string(GEGENSTAENDE[f.bis(10)]) + " " + std::to_string(zeile);
+            return "";
+        default: return "";
     }
 }
 
@@ -97,8 +98,8 @@ std::string toml(std::string const& text) { return "\"" + text + "\""; }
 
 // The tables of the year: each multi-row text column with the multi-row number columns
 // after it, up to the next text column.
-std::vector<std::vector<Feld> > tabellen(std::vector<Feld> const& felder) {
-    std::vector<std::vector<Feld> > t;
+std::vector<std::vector<Feld>> tabellen(std::vector<Feld> const& felder) {
+    std::vector<std::vector<Feld>> t;
     for (Feld const& feld : felder) {
         if (!feld.mehrzeilig) continue;
         if (feld.typ == 'C' || t.empty()) t.emplace_back();
@@ -112,7 +113,7 @@ std::vector<std::vector<Feld> > tabellen(std::vector<Feld> const& felder) {
 std::string erzeugeFall(FallWahl const& wahl) {
     Folge f(wahl.saat * 7919u + static_cast<unsigned>(wahl.jahr));
     std::vector<Feld> const felder = felderDesJahres(wahl.jahr);
-    std::vector<std::vector<Feld> > const alleTabellen = tabellen(felder);
+    std::vector<std::vector<Feld>> const alleTabellen = tabellen(felder);
 
     std::string text = "# Generated for the benchmarks.\nyear = " + std::to_string(wahl.jahr) +
                        "\n\n[header]\nsteuernummer = \"9198011310010\"\n";
@@ -123,15 +124,16 @@ std::string erzeugeFall(FallWahl const& wahl) {
         // About half of the single-row amounts and counts.
         for (Feld const& feld : felder) {
             // The totals of the tables (6007xxx and above) are left to the check run.
-            if (feld.mehrzeilig || feld.kennzahl < "6000100" || feld.kennzahl >= "6007000") continue;
+            if (feld.mehrzeilig || feld.kennzahl < "6000100" || feld.kennzahl >= "6007000")
+                continue;
             if (feld.typ != '%' && feld.typ != 'P' && feld.typ != 'U' && feld.typ != 'N') continue;
             if (!f.ja(50)) continue;
             text += feld.kennzahl + " = " + toml(wertFuer(feld, f, wahl.jahr, 1)) + "\n";
         }
         // Whole tables, each column in rows 1 to n.
         for (int t = 0; t < wahl.tabellen && !alleTabellen.empty(); ++t) {
-            std::vector<Feld> const& tabelle =
-                alleTabellen[static_cast<std::size_t>(f.bis(static_cast<int>(alleTabellen.size())))];
+            std::vector<Feld> const& tabelle = alleTabellen[static_cast<std::size_t>(
+                f.bis(static_cast<int>(alleTabellen.size())))];
             for (Feld const& spalte : tabelle) {
                 std::string zeilen;
                 for (int z = 1; z <= wahl.tabellenZeilen; ++z) {

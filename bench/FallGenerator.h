@@ -13,10 +13,10 @@ namespace pruvobench {
 
 struct FallWahl {
     int jahr = 2008;
-    int formulare = 1;      // number of [[form]] tables
+    int formulare = 1;  // number of [[form]] tables
     int tabellenZeilen = 10;  // rows 1 to n of each filled table (0 to 99)
-    int tabellen = 2;       // tables filled on each form
-    unsigned saat = 1;      // varies names, amounts and the choice of fields
+    int tabellen = 2;  // tables filled on each form
+    unsigned saat = 1;  // varies names, amounts and the choice of fields
     bool ordnungsBegriff = false;  // header kind mark "O", so that a passed run builds it
 };
 

@@ -100,8 +100,8 @@ void BM_Pruefung(benchmark::State& state) {
         {
             vemo::host::ScharfGeschaltet scharf;
             benchmark::DoNotOptimize(dienst->validate(steuerFall.get(), Unterfallart(77),
-                                                      Veranlagungszeitraum(JAHR, "YYYY"),
-                                                      *ergebnis, 0, nullptr));
+                                                      Veranlagungszeitraum(JAHR, "YYYY"), *ergebnis,
+                                                      0, nullptr));
         }
         state.PauseTiming();
         aufrufe = vemo::host::anzahlAufrufe();
@@ -114,7 +114,9 @@ void BM_Pruefung(benchmark::State& state) {
     state.counters["findings"] = static_cast<double>(befunde);
     state.counters["values"] = static_cast<double>(fall.werte.size());
 }
-BENCHMARK(BM_Pruefung)->ArgNames({"forms", "rows"})->ArgsProduct({{1, 3}, {10, 99}})
+BENCHMARK(BM_Pruefung)
+    ->ArgNames({"forms", "rows"})
+    ->ArgsProduct({{1, 3}, {10, 99}})
     ->Unit(benchmark::kMicrosecond);
 
 // Building the tax case of the same case as vemo-host does before validate: every value
@@ -129,7 +131,9 @@ void BM_FallFuellen(benchmark::State& state) {
     }
     state.counters["values"] = static_cast<double>(fall.werte.size());
 }
-BENCHMARK(BM_FallFuellen)->ArgNames({"forms", "rows"})->ArgsProduct({{1, 3}, {10, 99}})
+BENCHMARK(BM_FallFuellen)
+    ->ArgNames({"forms", "rows"})
+    ->ArgsProduct({{1, 3}, {10, 99}})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_TomlParsen(benchmark::State& state) {
@@ -137,7 +141,9 @@ void BM_TomlParsen(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(toml::parse(datei));
     state.counters["bytes"] = static_cast<double>(datei.size());
 }
-BENCHMARK(BM_TomlParsen)->ArgNames({"forms", "rows"})->ArgsProduct({{1, 3}, {10, 99}})
+BENCHMARK(BM_TomlParsen)
+    ->ArgNames({"forms", "rows"})
+    ->ArgsProduct({{1, 3}, {10, 99}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -62,8 +62,8 @@ void BM_Spaltensumme99(benchmark::State& state) {
     pruvo::FeldListe const summanden{"6007020", "6007040"};
     int fehler = 0;
     for (auto _ : state) {
-        pruvo::checkSumme(summanden, "6007100", &u.satz, "2008", "00001", &fehler, 606710,
-                          607710, true);
+        pruvo::checkSumme(summanden, "6007100", &u.satz, "2008", "00001", &fehler, 606710, 607710,
+                          true);
         benchmark::DoNotOptimize(fehler);
     }
     if (fehler != 0 || !u.ergebnis.getBefunde().empty())

@@ -8,9 +8,9 @@
 // and system) from wait4. Prints the least time of each over the rounds (the one least
 // disturbed by other work on the machine), per file and as the ratio, and how many files
 // vemo-host refused or could not check, which would make the figures meaningless.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>

@@ -12,6 +12,7 @@ namespace {
 // a later word that contains an earlier one never matches whole (the earlier one has
 // already been replaced by a blank). Upper case, Latin-1; a word with an umlaut is two
 // literals, so that the hex escape ends before the next letter: no comma is missing.
+// clang-format off
 // NOLINTBEGIN(bugprone-suspicious-missing-comma)
 char const* const NAMENSWOERTER[] = {
     "& PARTNER",
@@ -83,10 +84,13 @@ char const* const NAMENSWOERTER[] = {
     "#END#",
 };
 // NOLINTEND(bugprone-suspicious-missing-comma)
+// clang-format on
 static_assert(sizeof(NAMENSWOERTER) / sizeof(NAMENSWOERTER[0]) == 67,
               "66 words and the end marker");
 
-bool istKonsonant(char c) { return c != '\0' && std::strchr("BCDFGHJKLMNPQRSTVWXYZ", c) != nullptr; }
+bool istKonsonant(char c) {
+    return c != '\0' && std::strchr("BCDFGHJKLMNPQRSTVWXYZ", c) != nullptr;
+}
 bool istVokal(char c) { return c != '\0' && std::strchr("AEIOU", c) != nullptr; }
 
 // Replaces the first occurrence of the word in t by one blank, again and again, until t

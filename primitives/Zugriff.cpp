@@ -25,13 +25,12 @@ bool meldeFehler(SteuerIdSatz*, std::string const&, std::string const& feld,
     PruefErgebnisId const ergebnis(ergebnisId);
     FeldSchluesselListe const felder(feld);
     std::string const text;
-    return aktuellesPruefErgebnis->addFehlerListe(regel, ergebnis, felder, 0, lfdNr, index,
-                                                  text);
+    return aktuellesPruefErgebnis->addFehlerListe(regel, ergebnis, felder, 0, lfdNr, index, text);
 }
 
 bool meldeFehlerEinzelfeld(SteuerIdSatz*, std::string const&, std::string const& feld,
-                           std::string const& zeile, std::string const& vordruck,
-                           long ergebnisId, int) {
+                           std::string const& zeile, std::string const& vordruck, long ergebnisId,
+                           int) {
     long const lfdNr = string2Long(vordruck);
     long const index = string2Long(zeile);
     RegelId const regel(1);
@@ -41,10 +40,9 @@ bool meldeFehlerEinzelfeld(SteuerIdSatz*, std::string const&, std::string const&
 }
 
 void setzeWertErweitert(SteuerIdSatz*, std::string const&, std::string const& feld,
-                        std::string const& zeile, std::string const& vordruck,
-                        std::string const&, std::string const&, std::string const& wert,
-                        std::string const&, std::string const&, std::string const&,
-                        std::string const&) {
+                        std::string const& zeile, std::string const& vordruck, std::string const&,
+                        std::string const&, std::string const& wert, std::string const&,
+                        std::string const&, std::string const&, std::string const&) {
     FeldSchluessel adresse;
     adresse.kontext = 0;
     adresse.kennzahl = feld;
@@ -54,8 +52,8 @@ void setzeWertErweitert(SteuerIdSatz*, std::string const&, std::string const& fe
 }
 
 void setzeWert(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
-               std::string const& zeile, std::string const& vordruck,
-               std::string const& formular, std::string const& art, std::string const& wert) {
+               std::string const& zeile, std::string const& vordruck, std::string const& formular,
+               std::string const& art, std::string const& wert) {
     std::string const leer;
     setzeWertErweitert(satz, jahr, feld, zeile, vordruck, formular, art, wert, leer, leer, leer,
                        leer);
@@ -63,12 +61,11 @@ void setzeWert(SteuerIdSatz* satz, std::string const& jahr, std::string const& f
 
 void setzeWertKurz(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
                    std::string const& zeile, std::string const& vordruck,
-                   std::string const& formular, std::string const& art,
-                   std::string const& wert, std::string const& code1,
-                   std::string const& code2, std::string const& code3,
+                   std::string const& formular, std::string const& art, std::string const& wert,
+                   std::string const& code1, std::string const& code2, std::string const& code3,
                    std::string const& wertOhneKomma) {
-    setzeWertErweitert(satz, jahr, feld, zeile, vordruck, formular, art, wert, code1, code2,
-                       code3, wertOhneKomma);
+    setzeWertErweitert(satz, jahr, feld, zeile, vordruck, formular, art, wert, code1, code2, code3,
+                       wertOhneKomma);
 }
 
 }  // namespace pruvo

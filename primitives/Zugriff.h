@@ -61,13 +61,12 @@ inline std::string const& getWertRef(std::string const& feld, std::string const&
 // List channel: addFehlerListe with the field-key text parsed as a list. A form text
 // "?????" gives form number -1, a row text "??" row number -1. Answers the collector.
 bool meldeFehler(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
-                 std::string const& zeile, std::string const& vordruck, long ergebnisId,
-                 int n);
+                 std::string const& zeile, std::string const& vordruck, long ergebnisId, int n);
 
 // Single-field channel: addFehler; both texts converted as they stand.
-bool meldeFehlerEinzelfeld(SteuerIdSatz* satz, std::string const& jahr,
-                           std::string const& feld, std::string const& zeile,
-                           std::string const& vordruck, long ergebnisId, int n);
+bool meldeFehlerEinzelfeld(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
+                           std::string const& zeile, std::string const& vordruck, long ergebnisId,
+                           int n);
 
 // --- value setters ---------------------------------------------------------------------
 // Only field key, row text, form text and value text are used; the value is stored under
@@ -76,19 +75,17 @@ bool meldeFehlerEinzelfeld(SteuerIdSatz* satz, std::string const& jahr,
 void setzeWertErweitert(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
                         std::string const& zeile, std::string const& vordruck,
                         std::string const& formular, std::string const& art,
-                        std::string const& wert, std::string const& code1,
-                        std::string const& code2, std::string const& code3,
-                        std::string const& wertOhneKomma);
+                        std::string const& wert, std::string const& code1, std::string const& code2,
+                        std::string const& code3, std::string const& wertOhneKomma);
 
 void setzeWert(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
-               std::string const& zeile, std::string const& vordruck,
-               std::string const& formular, std::string const& art, std::string const& wert);
+               std::string const& zeile, std::string const& vordruck, std::string const& formular,
+               std::string const& art, std::string const& wert);
 
 void setzeWertKurz(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
                    std::string const& zeile, std::string const& vordruck,
-                   std::string const& formular, std::string const& art,
-                   std::string const& wert, std::string const& code1,
-                   std::string const& code2, std::string const& code3,
+                   std::string const& formular, std::string const& art, std::string const& wert,
+                   std::string const& code1, std::string const& code2, std::string const& code3,
                    std::string const& wertOhneKomma);
 
 }  // namespace pruvo

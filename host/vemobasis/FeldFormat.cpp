@@ -52,19 +52,23 @@ std::string FeldFormatDatumBereich::getKlassenName() const { return "FeldFormatD
 
 // ---------------------------------------------------------------------------
 
-FeldFormatZahlBasis::FeldFormatZahlBasis(long l, std::string v, long w1, long w2, long w3,
-                                         char k1, char k2, char t)
-    : FeldFormat(t), laenge(l), vorzeichen(std::move(v)), zahlWert1(w1), zahlWert2(w2),
-      zahlWert3(w3), kennzeichen1(k1), kennzeichen2(k2) {}
+FeldFormatZahlBasis::FeldFormatZahlBasis(long l, std::string v, long w1, long w2, long w3, char k1,
+                                         char k2, char t)
+    : FeldFormat(t),
+      laenge(l),
+      vorzeichen(std::move(v)),
+      zahlWert1(w1),
+      zahlWert2(w2),
+      zahlWert3(w3),
+      kennzeichen1(k1),
+      kennzeichen2(k2) {}
 FeldFormatZahlBasis::~FeldFormatZahlBasis() {}
 std::vector<FeldFormatArgument> FeldFormatZahlBasis::getArgumente() const {
-    return {FeldFormatArgument::ausZahl(laenge),
-            FeldFormatArgument::ausText(vorzeichen),
-            FeldFormatArgument::ausZahl(zahlWert1),
-            FeldFormatArgument::ausZahl(zahlWert2),
-            FeldFormatArgument::ausZahl(zahlWert3),
-            FeldFormatArgument::ausZeichen(kennzeichen1),
-            FeldFormatArgument::ausZeichen(kennzeichen2)};
+    return {
+        FeldFormatArgument::ausZahl(laenge),         FeldFormatArgument::ausText(vorzeichen),
+        FeldFormatArgument::ausZahl(zahlWert1),      FeldFormatArgument::ausZahl(zahlWert2),
+        FeldFormatArgument::ausZahl(zahlWert3),      FeldFormatArgument::ausZeichen(kennzeichen1),
+        FeldFormatArgument::ausZeichen(kennzeichen2)};
 }
 long FeldFormatZahlBasis::getLaenge() const { return laenge; }
 std::string const& FeldFormatZahlBasis::getVorzeichen() const { return vorzeichen; }

@@ -21,7 +21,9 @@ constexpr std::size_t ANFANGSGROESSE = std::size_t(1) << ANFANGSBITS;
 // behind its position. Owned by the case.
 class MemorySteuerFall::Iterator : public FeldIterator {
 public:
-    explicit Iterator(Eintraege& e) : eintraege(e), pos(e.begin()) { gueltig = pos != eintraege.end() ? 1 : 0; }
+    explicit Iterator(Eintraege& e) : eintraege(e), pos(e.begin()) {
+        gueltig = pos != eintraege.end() ? 1 : 0;
+    }
     virtual ~Iterator() {}
 
     virtual std::string getFeldKennung() {
@@ -248,10 +250,10 @@ bool MemorySteuerFall::getDatum2(VemoDate** d) {
     return datum(kopf.datum2, d);
 }
 
-#define KOPF_TEXT(methode, feld)                             \
-    std::string MemorySteuerFall::methode() {                \
-        zaehleAufruf("VEMOSteuerFallBase::" #methode);      \
-        return kopf.feld;                                    \
+#define KOPF_TEXT(methode, feld)                       \
+    std::string MemorySteuerFall::methode() {          \
+        zaehleAufruf("VEMOSteuerFallBase::" #methode); \
+        return kopf.feld;                              \
     }
 
 KOPF_TEXT(getKopfText47, kopfText47)

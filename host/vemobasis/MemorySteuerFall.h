@@ -49,8 +49,8 @@ struct VEMO_API Kopfdaten {
 struct VEMO_API Schreibvorgang {
     int kontext = 0;
     std::string kennzahl;
-    long lfdNr = 0;   // form
-    long index = 0;   // row
+    long lfdNr = 0;  // form
+    long index = 0;  // row
     std::string wert;
 };
 
@@ -82,8 +82,7 @@ public:
     virtual VemoNumber const& getFeldZahl(bool* flag, std::string const& kennzahl, long lfdNr,
                                           long index);
     virtual bool hatFeldWert(std::string const& kennzahl, long lfdNr, long index);
-    virtual bool isFeldVorhanden(int kontext, std::string const& kennzahl, long lfdNr,
-                                 long index);
+    virtual bool isFeldVorhanden(int kontext, std::string const& kennzahl, long lfdNr, long index);
     virtual bool isFeldVorhanden(char const* kennzahl, long lfdNr, long index);
     virtual bool isVordruckVorhanden(VordruckId const& id, long n);
     virtual long getAnzahlVordrucke(VordruckId const& id);
@@ -153,8 +152,8 @@ public:
     };
     struct Eintrag {
         std::string wert;
-        VemoNumber zahl;          // the value as a number, once read
-        bool zahlAktuell = false; // zahl belongs to the current wert
+        VemoNumber zahl;  // the value as a number, once read
+        bool zahlAktuell = false;  // zahl belongs to the current wert
     };
     typedef std::map<Adresse, Eintrag, AdresseOrdnung> Eintraege;
 
@@ -212,8 +211,7 @@ private:
     }
     Eintrag* findeInMap(std::string_view kennzahl, long lfdNr, long index) const;
     void trageEin(std::uint64_t kennung, long lfdNr, std::size_t zeile, Eintrag* e);
-    Eintrag& schreibe(std::string const& kennzahl, long lfdNr, long index,
-                      std::string const& wert);
+    Eintrag& schreibe(std::string const& kennzahl, long lfdNr, long index, std::string const& wert);
     bool datum(std::string const& text, VemoDate** datum) const;
 
     long jahr;
@@ -228,7 +226,7 @@ private:
     int verschiebung;
     std::size_t belegt = 0;
     std::vector<Schreibvorgang> geschrieben;
-    std::vector<std::unique_ptr<FeldIterator> > iteratoren;
+    std::vector<std::unique_ptr<FeldIterator>> iteratoren;
     VemoNumber null;
 };
 

@@ -26,7 +26,8 @@ KennzahlMetaInformation::KennzahlMetaInformation()
 }
 
 KennzahlMetaInformation::KennzahlMetaInformation(KennzahlMetaInformation const& other) = default;
-KennzahlMetaInformation& KennzahlMetaInformation::operator=(KennzahlMetaInformation const& other) = default;
+KennzahlMetaInformation& KennzahlMetaInformation::operator=(KennzahlMetaInformation const& other) =
+    default;
 
 KennzahlMetaInformation::~KennzahlMetaInformation() {
     zaehleAufrufOhneFehler("KennzahlMetaInformation::~KennzahlMetaInformation");
@@ -92,7 +93,8 @@ void KennzahlMetaInformation::setEingefKZ(vemo_eingef_kennzahl_t const& wert) {
     eingefKZ = wert;
 }
 
-void KennzahlMetaInformation::setFormat(boost::shared_ptr<vemo::vemobasis::FeldFormat const> const& wert) {
+void KennzahlMetaInformation::setFormat(
+    boost::shared_ptr<vemo::vemobasis::FeldFormat const> const& wert) {
     zaehleAufruf("KennzahlMetaInformation::setFormat");
     format = wert;
 }
@@ -102,7 +104,8 @@ AuswahllistenInformation::AuswahllistenInformation() {
 }
 
 AuswahllistenInformation::AuswahllistenInformation(AuswahllistenInformation const& other) = default;
-AuswahllistenInformation& AuswahllistenInformation::operator=(AuswahllistenInformation const& other) = default;
+AuswahllistenInformation& AuswahllistenInformation::operator=(
+    AuswahllistenInformation const& other) = default;
 
 AuswahllistenInformation::~AuswahllistenInformation() {
     zaehleAufrufOhneFehler("AuswahllistenInformation::~AuswahllistenInformation");
@@ -129,8 +132,8 @@ Formular::Formular() : sortId(0), zusatz1(0), zusatz2(0), gesetzt(false) {
     zaehleAufruf("Formular::Formular");
 }
 
-Formular::Formular(Veranlagungszeitraum const& vz, Unterfallart const& ufa,
-                   std::string const& name, unsigned long sortId_, unsigned long const& zusatz1_,
+Formular::Formular(Veranlagungszeitraum const& vz, Unterfallart const& ufa, std::string const& name,
+                   unsigned long sortId_, unsigned long const& zusatz1_,
                    unsigned long const& zusatz2_)
     : veranlagungszeitraum(vz),
       sortId(sortId_),
@@ -163,7 +166,9 @@ unsigned long Formular::getSortId() const {
 }
 unsigned long Formular::getZusatz1() const { return zusatz1; }
 unsigned long Formular::getZusatz2() const { return zusatz2; }
-Veranlagungszeitraum const& Formular::getVeranlagungszeitraum() const { return veranlagungszeitraum; }
+Veranlagungszeitraum const& Formular::getVeranlagungszeitraum() const {
+    return veranlagungszeitraum;
+}
 Unterfallart const& Formular::getUnterfallart() const { return unterfallart; }
 bool Formular::istGesetzt() const { return gesetzt; }
 

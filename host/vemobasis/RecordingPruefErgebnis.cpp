@@ -8,9 +8,9 @@ namespace host {
 
 char const* kanalName(Kanal k) {
     switch (k) {
-    case Kanal::liste: return "list";
-    case Kanal::einzeln: return "single";
-    case Kanal::allgemein: return "general";
+        case Kanal::liste: return "list";
+        case Kanal::einzeln: return "single";
+        case Kanal::allgemein: return "general";
     }
     return "general";
 }

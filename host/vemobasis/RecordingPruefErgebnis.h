@@ -12,9 +12,9 @@ namespace host {
 
 // The operation through which a finding arrived.
 enum class Kanal {
-    liste,      // addFehlerListe
-    einzeln,    // addFehler
-    allgemein   // addFehlerAllgemein
+    liste,  // addFehlerListe
+    einzeln,  // addFehler
+    allgemein  // addFehlerAllgemein
 };
 
 // "list", "single" or "general".
@@ -22,14 +22,14 @@ VEMO_API char const* kanalName(Kanal k);
 
 struct VEMO_API Befund {
     Kanal kanal = Kanal::allgemein;
-    std::string regelText;   // RegelId::text
-    int regelId = 0;         // RegelId::id
+    std::string regelText;  // RegelId::text
+    int regelId = 0;  // RegelId::id
     std::string ergebnisText;  // PruefErgebnisId::text
-    long ergebnisId = 0;       // PruefErgebnisId::id
+    long ergebnisId = 0;  // PruefErgebnisId::id
     std::vector<std::string> felder;  // list: the list's keys in order; single: one; general: none
     int kontext = 0;
-    long lfdNr = 0;   // form, as passed (0 for a general finding)
-    long index = 0;   // row, as passed (0 for a general finding)
+    long lfdNr = 0;  // form, as passed (0 for a general finding)
+    long index = 0;  // row, as passed (0 for a general finding)
     std::string text;
 };
 

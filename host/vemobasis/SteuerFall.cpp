@@ -56,8 +56,8 @@ unsigned long getAnzahl(SteuerFallFeldWerte const& fall, FeldSchluesselListe con
     return n;
 }
 
-unsigned long getAlle(SteuerFallFeldWerte const&, FeldSchluesselListe const& liste,
-                      unsigned long, unsigned long) {
+unsigned long getAlle(SteuerFallFeldWerte const&, FeldSchluesselListe const& liste, unsigned long,
+                      unsigned long) {
     zaehleAufruf("vemobasis::getAlle");
     return static_cast<unsigned long>(liste.liste.size());
 }

@@ -15,7 +15,7 @@
 namespace vemo {
 namespace host {
 
-typedef std::map<Unterfallart, std::list<Veranlagungszeitraum> > FeldInfoZeitraeume;
+typedef std::map<Unterfallart, std::list<Veranlagungszeitraum>> FeldInfoZeitraeume;
 
 // The service serves every listed case type in the years of its periods. An earlier
 // registration of the same case type and year stays in force.
@@ -27,8 +27,8 @@ VEMO_API void entferneFeldInfoDatenServices();
 
 // The service registered for the case type (codes, or names without regard to case, as
 // Unterfallart::compare has it) and the period's year; null when there is none.
-VEMO_API vemo::service::FeldInfoDatenService* findeFeldInfoDatenService(Unterfallart const& ufa,
-                                                                        Veranlagungszeitraum const& vz);
+VEMO_API vemo::service::FeldInfoDatenService* findeFeldInfoDatenService(
+    Unterfallart const& ufa, Veranlagungszeitraum const& vz);
 
 }  // namespace host
 }  // namespace vemo

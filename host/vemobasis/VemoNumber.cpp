@@ -30,7 +30,9 @@ long long passend(Gross g, char const* was) {
 }
 
 // Mantissa of a scaled to the scale s >= a.skala, exact (at most 18 + 19 digits).
-Gross aufSkala(VemoNumber const& a, int s) { return static_cast<Gross>(a.mantisse.wert) * zehnHoch(s - a.skala); }
+Gross aufSkala(VemoNumber const& a, int s) {
+    return static_cast<Gross>(a.mantisse.wert) * zehnHoch(s - a.skala);
+}
 
 int vergleiche(VemoNumber const& a, VemoNumber const& b) {
     int s = a.skala > b.skala ? a.skala : b.skala;
@@ -59,9 +61,11 @@ void lies(std::string const& t, VemoSafeInt& mantisse, int& skala) {
         while (i < t.size() && isZiffer(t[i])) ++i;
         bruchEnde = i;
     }
-    while (bruchEnde > bruchAnfang && bruchEnde - bruchAnfang > MAX_SKALA && t[bruchEnde - 1] == '0')
+    while (bruchEnde > bruchAnfang && bruchEnde - bruchAnfang > MAX_SKALA &&
+           t[bruchEnde - 1] == '0')
         --bruchEnde;
-    if (bruchEnde - bruchAnfang > MAX_SKALA) zahlFehler("more than 18 decimal places in \"" + t + "\"");
+    if (bruchEnde - bruchAnfang > MAX_SKALA)
+        zahlFehler("more than 18 decimal places in \"" + t + "\"");
     Gross const grenze = -static_cast<Gross>(LLONG_MIN);
     // The magnitude of the digits up to bruchEnde; false when it exceeds every mantissa.
     auto betrag = [&](Gross& wert) {
@@ -134,8 +138,8 @@ VemoNumber VemoNumber::operator*(VemoNumber const& o) const {
     vemo::host::zaehleAufruf("VemoNumber::operator*");
     if (skala + o.skala > MAX_SKALA) zahlFehler("the product needs more than 18 decimal places");
     VemoNumber r;
-    r.mantisse.wert =
-        passend(static_cast<Gross>(mantisse.wert) * static_cast<Gross>(o.mantisse.wert), "the product");
+    r.mantisse.wert = passend(
+        static_cast<Gross>(mantisse.wert) * static_cast<Gross>(o.mantisse.wert), "the product");
     r.skala = skala + o.skala;
     return r;
 }
@@ -204,8 +208,9 @@ std::string VemoNumber::toString(int stellen, bool kuerzen, int rundungsModus) c
     if (stellen < 0) stellen = 0;
     bool negativ = mantisse.wert < 0;
     // Magnitude at the requested places; 128 bits hold 19 digits and 18 more places.
-    unsigned __int128 betrag = negativ ? static_cast<unsigned __int128>(-static_cast<Gross>(mantisse.wert))
-                                       : static_cast<unsigned __int128>(mantisse.wert);
+    unsigned __int128 betrag =
+        negativ ? static_cast<unsigned __int128>(-static_cast<Gross>(mantisse.wert))
+                : static_cast<unsigned __int128>(mantisse.wert);
     int s = skala;
     int zusatzNullen = 0;  // places beyond what 128 bits need to hold
     if (stellen >= s) {

@@ -71,15 +71,20 @@ Veranlagungszeitraum::~Veranlagungszeitraum() {}
 
 void Veranlagungszeitraum::parseZeitraum(std::string const& wert, char const* format) {
     std::string f = format ? format : "";
-    if (wert.size() != f.size()) formatFehler("Ung\xfc" "ltige String L\xe4" "nge");
+    if (wert.size() != f.size())
+        formatFehler(
+            "Ung\xfc"
+            "ltige String L\xe4"
+            "nge");
     for (std::size_t i = 0; i < f.size(); ++i) {
         char c = wert[i];
         char fz = f[i];
         if (fz == '-' || fz == '/' || fz == '\\') {
             if (c == fz) continue;
-            formatFehler("Angegebener Zeitraumstring entspricht nicht dem erwarteten Format. "
-                         "An Position " + std::to_string(i) + " wird das Trennzeichen " +
-                         std::string(1, fz) + " erwartet.");
+            formatFehler(
+                "Angegebener Zeitraumstring entspricht nicht dem erwarteten Format. "
+                "An Position " +
+                std::to_string(i) + " wird das Trennzeichen " + std::string(1, fz) + " erwartet.");
         }
         if (c < '0' || c > '9') formatFehler("Zeitraum nicht numerisch.");
         int d = c - '0';
@@ -90,8 +95,10 @@ void Veranlagungszeitraum::parseZeitraum(std::string const& wert, char const* fo
         } else if (fz == 'T') {
             tag = tag * 10 + d;
         } else {
-            formatFehler("Ung\xfc" "ltige Formatangabe: " + f + " Zeichen " + std::string(1, fz) +
-                         " nicht erlaubt in Formatangabe!");
+            formatFehler(
+                "Ung\xfc"
+                "ltige Formatangabe: " +
+                f + " Zeichen " + std::string(1, fz) + " nicht erlaubt in Formatangabe!");
         }
     }
     if (tag != 0) {

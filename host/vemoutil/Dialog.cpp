@@ -41,9 +41,9 @@ void initDialog(char const* t1, char const* t2, char const* t3, char const* t4, 
     dialogZeile("init", texte, wert, maximum);
 }
 
-void updateDialog(char const* t1, char const* t2, char const* t3, char const* t4,
-                  char const* t5, char const* t6, char const* t7, char const* t8,
-                  char const* t9, char const* t10, short wert, short maximum) {
+void updateDialog(char const* t1, char const* t2, char const* t3, char const* t4, char const* t5,
+                  char const* t6, char const* t7, char const* t8, char const* t9, char const* t10,
+                  short wert, short maximum) {
     vemo::host::zaehleAufruf("updateDialog");
     char const* texte[10] = {t1, t2, t3, t4, t5, t6, t7, t8, t9, t10};
     dialogZeile("update", texte, wert, maximum);

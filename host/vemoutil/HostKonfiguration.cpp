@@ -57,10 +57,10 @@ void pruefeInjektion(char const* stelle) {
     bool const gewaehlt = (k.failAt > 0 && n == k.failAt) || (k.failFrom > 0 && n >= k.failFrom);
     if (!gewaehlt) return;
     if (std::uncaught_exceptions() > 0) return;
-    throw vemo::exception::VemoException(
-        FEHLERCODE_INJEKTION, "injected fault at call " + std::to_string(n) +
-                                  " of the plug-in into the host (" +
-                                  std::string(stelle ? stelle : "") + ")");
+    throw vemo::exception::VemoException(FEHLERCODE_INJEKTION,
+                                         "injected fault at call " + std::to_string(n) +
+                                             " of the plug-in into the host (" +
+                                             std::string(stelle ? stelle : "") + ")");
 }
 
 ScharfGeschaltet::ScharfGeschaltet() : vorher(zaehlstand.scharf) { setzeScharf(true); }

@@ -28,11 +28,11 @@ namespace vemo {
 namespace host {
 
 struct VEMO_API HostKonfiguration {
-    bool log = false;             // --log (also set by --debug)
-    bool debug = false;           // --debug: Logger::isDebugAktiv answers true
+    bool log = false;  // --log (also set by --debug)
+    bool debug = false;  // --debug: Logger::isDebugAktiv answers true
     bool noMessageboxes = false;  // --no-messageboxes: Einstellungen::basisNoMessageboxes
     std::set<std::string> ohneLogger;  // --no-logger CATEGORY: getInstance answers null
-    long failAt = 0;    // --fail-at N: the N-th counted call throws; 0 = off
+    long failAt = 0;  // --fail-at N: the N-th counted call throws; 0 = off
     long failFrom = 0;  // --fail-from N: every counted call from the N-th on throws; 0 = off
 };
 
@@ -45,18 +45,18 @@ VEMO_API HostKonfiguration const& konfiguration();
 VEMO_API void setzeKonfiguration(HostKonfiguration const& k);
 
 // Counting of the plug-in's calls into the host.
-VEMO_API void neueDatei();        // per file: counter back to 0 (arming is left as it is)
-VEMO_API void scharfSchalten();   // from now on calls of the plug-in count
-VEMO_API void entschaerfen();     // calls no longer count
+VEMO_API void neueDatei();  // per file: counter back to 0 (arming is left as it is)
+VEMO_API void scharfSchalten();  // from now on calls of the plug-in count
+VEMO_API void entschaerfen();  // calls no longer count
 VEMO_API bool isScharf();
-VEMO_API long anzahlAufrufe();    // calls counted since the last neueDatei()
+VEMO_API long anzahlAufrufe();  // calls counted since the last neueDatei()
 
 // The state of the counting, read by the inline entry below. Changed only through the
 // operations above, ScharfGeschaltet and InternerAufruf; never written directly.
 struct VEMO_API Zaehlstand {
-    long zaehler = 0;            // calls counted since the last neueDatei()
-    long schritt = 0;            // 1 while armed and outside the host's work, else 0
-    long grenze = LONG_MAX;      // the first count at which the fault injection may throw
+    long zaehler = 0;  // calls counted since the last neueDatei()
+    long schritt = 0;  // 1 while armed and outside the host's work, else 0
+    long grenze = LONG_MAX;  // the first count at which the fault injection may throw
     bool scharf = false;
     int internTiefe = 0;
 };

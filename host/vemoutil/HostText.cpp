@@ -22,11 +22,11 @@ void haengeUtf8An(std::string& aus, unsigned char c) {
 bool haengeEscapeAn(std::string& aus, unsigned char c, bool latin1) {
     static char const ziffern[] = "0123456789abcdef";
     switch (c) {
-    case '\t': aus += "\\t"; return true;
-    case '\n': aus += "\\n"; return true;
-    case '\r': aus += "\\r"; return true;
-    case '\\': aus += "\\\\"; return true;
-    default: break;
+        case '\t': aus += "\\t"; return true;
+        case '\n': aus += "\\n"; return true;
+        case '\r': aus += "\\r"; return true;
+        case '\\': aus += "\\\\"; return true;
+        default: break;
     }
     if (c < 0x20 || c == 0x7F || (latin1 && c >= 0x80 && c <= 0x9F)) {
         aus += "\\x";

@@ -50,15 +50,15 @@ inline bool kurzeZiffern(char const* p, std::size_t n, long long& wert) {
         for (int i = 0; i < 5; ++i) ziffer(p[i]);
     } else {
         switch (n) {
-        case 8: ziffer(p[n - 8]); [[fallthrough]];
-        case 7: ziffer(p[n - 7]); [[fallthrough]];
-        case 6: ziffer(p[n - 6]); [[fallthrough]];
-        case 5: ziffer(p[n - 5]); [[fallthrough]];
-        case 4: ziffer(p[n - 4]); [[fallthrough]];
-        case 3: ziffer(p[n - 3]); [[fallthrough]];
-        case 2: ziffer(p[n - 2]); [[fallthrough]];
-        case 1: ziffer(p[n - 1]); break;
-        default: return false;
+            case 8: ziffer(p[n - 8]); [[fallthrough]];
+            case 7: ziffer(p[n - 7]); [[fallthrough]];
+            case 6: ziffer(p[n - 6]); [[fallthrough]];
+            case 5: ziffer(p[n - 5]); [[fallthrough]];
+            case 4: ziffer(p[n - 4]); [[fallthrough]];
+            case 3: ziffer(p[n - 3]); [[fallthrough]];
+            case 2: ziffer(p[n - 2]); [[fallthrough]];
+            case 1: ziffer(p[n - 1]); break;
+            default: return false;
         }
     }
     wert = static_cast<long long>(w);

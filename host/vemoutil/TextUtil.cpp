@@ -24,11 +24,17 @@ bool isZahlText(std::string const& t) {
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     std::size_t vorne = 0;
-    while (i < t.size() && isZiffer(t[i])) { ++i; ++vorne; }
+    while (i < t.size() && isZiffer(t[i])) {
+        ++i;
+        ++vorne;
+    }
     std::size_t hinten = 0;
     if (i < t.size() && t[i] == ',') {
         ++i;
-        while (i < t.size() && isZiffer(t[i])) { ++i; ++hinten; }
+        while (i < t.size() && isZiffer(t[i])) {
+            ++i;
+            ++hinten;
+        }
     }
     return i == t.size() && (vorne > 0 || hinten > 0);
 }

@@ -28,7 +28,8 @@ int tageImMonat(int jahr, int monat) {
 
 }  // namespace
 
-VemoDate::VemoDate() : jahr(0), monat(0), tag(0), stunde(0), minute(0), sekunde(0), gueltig(false) {}
+VemoDate::VemoDate()
+    : jahr(0), monat(0), tag(0), stunde(0), minute(0), sekunde(0), gueltig(false) {}
 
 VemoDate::VemoDate(std::string const& t)
     : jahr(0), monat(0), tag(0), stunde(0), minute(0), sekunde(0), gueltig(false) {
@@ -74,16 +75,18 @@ std::string VemoDate::getFormatted(std::string const& format) const {
         }
         char c = format[++i];
         int wert = -1, breite = 2;
+        // clang-format off
         switch (c) {
-        case 'Y': wert = jahr; breite = 4; break;
-        case 'm': wert = monat; break;
-        case 'd': wert = tag; break;
-        case 'H': wert = stunde; break;
-        case 'M': wert = minute; break;
-        case 'S': wert = sekunde; break;
-        case '%': aus += '%'; continue;
-        default: aus += '%'; aus += c; continue;
+            case 'Y': wert = jahr; breite = 4; break;
+            case 'm': wert = monat; break;
+            case 'd': wert = tag; break;
+            case 'H': wert = stunde; break;
+            case 'M': wert = minute; break;
+            case 'S': wert = sekunde; break;
+            case '%': aus += '%'; continue;
+            default: aus += '%'; aus += c; continue;
         }
+        // clang-format on
         if (!gueltig) wert = 0;
         std::snprintf(puffer, sizeof puffer, "%0*d", breite, wert);
         aus += puffer;
@@ -94,8 +97,10 @@ std::string VemoDate::getFormatted(std::string const& format) const {
 bool VemoDate::operator<(VemoDate const& o) const {
     vemo::host::zaehleAufruf("VemoDate::operator<");
     if (!gueltig || !o.gueltig) return false;
-    long long a = ((((jahr * 100LL + monat) * 100 + tag) * 100 + stunde) * 100 + minute) * 100 + sekunde;
-    long long b = ((((o.jahr * 100LL + o.monat) * 100 + o.tag) * 100 + o.stunde) * 100 + o.minute) * 100 +
-                  o.sekunde;
+    long long a =
+        ((((jahr * 100LL + monat) * 100 + tag) * 100 + stunde) * 100 + minute) * 100 + sekunde;
+    long long b =
+        ((((o.jahr * 100LL + o.monat) * 100 + o.tag) * 100 + o.stunde) * 100 + o.minute) * 100 +
+        o.sekunde;
     return a < b;
 }

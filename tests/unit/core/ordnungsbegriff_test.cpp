@@ -17,6 +17,7 @@ struct KuerzelFall {
 };
 
 TEST(Namenskuerzel, VierZeichen) {
+    // clang-format off
     KuerzelFall const faelle[] = {
         {"Schmidt & Partner", "YMDT"},
         {"Otto", "TTOO"},
@@ -54,6 +55,7 @@ TEST(Namenskuerzel, VierZeichen) {
         {"GmbH GmbH", "XXXX"},
         {"KGKGK", "KXXX"},
     };
+    // clang-format on
     for (KuerzelFall const& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(pruvo::bildeNamenskuerzel(f.name, 4), f.erwartet);

@@ -25,6 +25,7 @@ std::string name(Ort const& o) {
 // Entries at unusual addresses beside usual ones, each answering only for itself.
 TEST_F(Adressen, JedeAdresseAntwortetFuerSich) {
     long const gross = 1L << 33;
+    // clang-format off
     std::vector<Ort> const belegt = {
         {"6000101", 1, 1},    {"6000101", 1, 0},    {"6000101", 1, 1023}, {"6000101", 1, 1024},
         {"6000101", 1, -1},   {"6000101", 0, 1},    {"6000101", -1, 1},   {"6000101", gross, 1},
@@ -33,6 +34,8 @@ TEST_F(Adressen, JedeAdresseAntwortetFuerSich) {
         // Keys sharing their first bytes: with a NUL after them, and beyond eight bytes.
         {std::string("600010\0", 7), 1, 1}, {"6000101101", 1, 1},  {"6000101100", 1, 1},
     };
+    // clang-format on
+    // clang-format off
     std::vector<Ort> const frei = {
         {"6000101", 1, 2},    {"6000101", 1, 1022}, {"6000101", 1, 1025}, {"6000101", 1, -2},
         {"6000101", 2, 1},    {"6000101", -2, 1},   {"6000101", gross + 1, 1},
@@ -40,6 +43,7 @@ TEST_F(Adressen, JedeAdresseAntwortetFuerSich) {
         {"abc", 2, 4},        {"6007031", 2, 98},   {"6007031", 1, 99},   {"", 2, 1},
         {"6000101102", 1, 1}, {"600010110", 1, 1},
     };
+    // clang-format on
     MemorySteuerFall fall(2009, 77, 2);
     for (Ort const& o : belegt) fall.fuelleFeldWert(o.kennzahl, o.lfdNr, o.index, name(o));
     for (Ort const& o : belegt) {

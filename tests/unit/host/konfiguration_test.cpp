@@ -30,7 +30,8 @@ protected:
             vemo::vemoutil::isNumeric("1");
         } catch (VemoException const& e) {
             EXPECT_EQ(e.getFehlercode(), FEHLERCODE_INJEKTION);
-            EXPECT_NE(std::string(e.what()).find("call " + std::to_string(n) + " "), std::string::npos)
+            EXPECT_NE(std::string(e.what()).find("call " + std::to_string(n) + " "),
+                      std::string::npos)
                 << e.what();
             return true;
         }
@@ -43,6 +44,7 @@ TEST_F(Konfiguration, FailAtUndFailFrom) {
         long failAt, failFrom;
         char const* erwartet;  // 'x' for a call that throws, one per call
     };
+    // clang-format off
     Case const cases[] = {
         {3, 0, "..x..."},
         {1, 0, "x....."},
@@ -51,6 +53,7 @@ TEST_F(Konfiguration, FailAtUndFailFrom) {
         {0, 0, "......"},
         {7, 0, "......"},
     };
+    // clang-format on
     for (Case const& c : cases) {
         SCOPED_TRACE(c.erwartet);
         setze(c.failAt, c.failFrom);
@@ -98,27 +101,26 @@ TEST_F(Konfiguration, InterneArbeitZaehltNicht) {
         void (*aufruf)(MemorySteuerFall&, FeldSchluesselListe const&, RecordingPruefErgebnis&);
     };
     Case const cases[] = {
-        {"getFeldZahl", [](MemorySteuerFall& f, FeldSchluesselListe const&, RecordingPruefErgebnis&) {
-             f.getFeldZahl(nullptr, "6000101", 1, 1);
-         }},
-        {"setFeldWert", [](MemorySteuerFall& f, FeldSchluesselListe const&, RecordingPruefErgebnis&) {
+        {"getFeldZahl", [](MemorySteuerFall& f, FeldSchluesselListe const&,
+                           RecordingPruefErgebnis&) { f.getFeldZahl(nullptr, "6000101", 1, 1); }},
+        {"setFeldWert",
+         [](MemorySteuerFall& f, FeldSchluesselListe const&, RecordingPruefErgebnis&) {
              FeldSchluessel s;
              s.kennzahl = "6000201";
              s.lfdNr = 1;
              s.index = 1;
              f.setFeldWert(s, "1", true);
          }},
-        {"getAnzahl", [](MemorySteuerFall& f, FeldSchluesselListe const& l, RecordingPruefErgebnis&) {
-             vemo::vemobasis::getAnzahl(f, l, 1, 1);
-         }},
-        {"minimum", [](MemorySteuerFall& f, FeldSchluesselListe const& l, RecordingPruefErgebnis&) {
-             vemo::vemobasis::minimum(f, l, 1, 1);
-         }},
+        {"getAnzahl", [](MemorySteuerFall& f, FeldSchluesselListe const& l,
+                         RecordingPruefErgebnis&) { vemo::vemobasis::getAnzahl(f, l, 1, 1); }},
+        {"minimum", [](MemorySteuerFall& f, FeldSchluesselListe const& l,
+                       RecordingPruefErgebnis&) { vemo::vemobasis::minimum(f, l, 1, 1); }},
         {"checkSummeNichtAngegeben",
          [](MemorySteuerFall& f, FeldSchluesselListe const& l, RecordingPruefErgebnis&) {
              vemo::vemobasis::checkSummeNichtAngegeben(f, "6000100", l, 1, 1, 99);
          }},
-        {"getAnzahlVordrucke", [](MemorySteuerFall& f, FeldSchluesselListe const&, RecordingPruefErgebnis&) {
+        {"getAnzahlVordrucke",
+         [](MemorySteuerFall& f, FeldSchluesselListe const&, RecordingPruefErgebnis&) {
              // VordruckId's constructor is a call of its own.
              VordruckId id("EUER");
              neueDatei();
@@ -129,7 +131,8 @@ TEST_F(Konfiguration, InterneArbeitZaehltNicht) {
              FeldSchluesselListe neu;
              neu.parseFeldSchluesselListe(static_cast<char const*>("6000101;6000102"));
          }},
-        {"addFehlerListe", [](MemorySteuerFall&, FeldSchluesselListe const& l, RecordingPruefErgebnis& e) {
+        {"addFehlerListe",
+         [](MemorySteuerFall&, FeldSchluesselListe const& l, RecordingPruefErgebnis& e) {
              RegelId r;
              PruefErgebnisId p;
              e.addFehlerListe(r, p, l, 0, 1, 1, "");
@@ -152,8 +155,7 @@ TEST_F(Konfiguration, KeinFehlerWaehrendEineAusnahmeUnterwegsIst) {
     try {
         Aufraeumen a;
         throw std::runtime_error("ende");
-    } catch (std::runtime_error const&) {
-    }
+    } catch (std::runtime_error const&) {}
     EXPECT_EQ(anzahlAufrufe(), 1);
 }
 
@@ -182,7 +184,11 @@ TEST_F(Konfiguration, LogZeilen) {
     Logger* l = Logger::getInstance("pruvo.Pruvo");
     ASSERT_NE(l, nullptr);
     testing::internal::CaptureStderr();
-    l->meldung("Zadeza DIV", 99, "Start Pr\xfc" "fung E\xdc" "R", 99);
+    l->meldung("Zadeza DIV", 99,
+               "Start Pr\xfc"
+               "fung E\xdc"
+               "R",
+               99);
     l->meldung(std::string("T"), 1, std::string("a\tb\nc\\d"), 2);
     l->traceBeginn("PruvoPlugin::vemo_plugin_initialize");
     l->traceKonstruktorEnde("FeldTabelle()");
@@ -190,7 +196,9 @@ TEST_F(Konfiguration, LogZeilen) {
     l->meldung(static_cast<char const*>(nullptr), 0, "x", 0);
     std::string aus = testing::internal::GetCapturedStderr();
     EXPECT_EQ(aus,
-              "log\tpruvo.Pruvo\tmeldung\tZadeza DIV\t99\tStart Pr\xc3\xbc" "fung E\xc3\x9c" "R\t99\n"
+              "log\tpruvo.Pruvo\tmeldung\tZadeza DIV\t99\tStart Pr\xc3\xbc"
+              "fung E\xc3\x9c"
+              "R\t99\n"
               "log\tpruvo.Pruvo\tmeldung\tT\t1\ta\\tb\\nc\\\\d\t2\n"
               "log\tpruvo.Pruvo\ttraceBeginn\tPruvoPlugin::vemo_plugin_initialize\n"
               "log\tpruvo.Pruvo\ttraceKonstruktorEnde\tFeldTabelle()\n"
@@ -233,8 +241,14 @@ TEST_F(Konfiguration, DialogZeilenUndZustand) {
     setzeKonfiguration(k);
     testing::internal::CaptureStderr();
     initDialog(b, b, b, b, b, b, b, b, b, b, 0, 100);
-    updateDialog("Plausibilit\xe4" "tspr\xfc" "fung", b, b, b, b, b, b, b, "Status:",
-                 "Formale Pr\xfc" "fung ...", 25, 100);
+    updateDialog(
+        "Plausibilit\xe4"
+        "tspr\xfc"
+        "fung",
+        b, b, b, b, b, b, b, "Status:",
+        "Formale Pr\xfc"
+        "fung ...",
+        25, 100);
     bool geschlossen = schliesseOffenenDialog("a.toml: warning: dialog left open");
     EXPECT_FALSE(schliesseOffenenDialog("zweimal"));
     initDialog(b, b, b, b, b, b, b, b, b, b, 0, 100);
@@ -243,8 +257,10 @@ TEST_F(Konfiguration, DialogZeilenUndZustand) {
     EXPECT_TRUE(geschlossen);
     EXPECT_EQ(aus,
               "dialog\tinit\t \t \t \t \t \t \t \t \t \t \t0\t100\n"
-              "dialog\tupdate\tPlausibilit\xc3\xa4tspr\xc3\xbc" "fung\t \t \t \t \t \t \t \tStatus:\t"
-              "Formale Pr\xc3\xbc" "fung ...\t25\t100\n"
+              "dialog\tupdate\tPlausibilit\xc3\xa4tspr\xc3\xbc"
+              "fung\t \t \t \t \t \t \t \tStatus:\t"
+              "Formale Pr\xc3\xbc"
+              "fung ...\t25\t100\n"
               "a.toml: warning: dialog left open\n"
               "dialog\tinit\t \t \t \t \t \t \t \t \t \t \t0\t100\n"
               "dialog\tclose\n");

@@ -54,7 +54,7 @@ TEST_F(SteuerFall, IteratorNachFormularFeldUndZeile) {
     fall.fuelleFeldWert("0200003", 2, 1, "f");
     fall.fuelleFeldWert("6007031", 1, 1, "c2");  // overwrite, no new entry
     std::vector<Stelle> erwartet = {
-        {1, "6000016", 1, "d"}, {1, "6007031", 1, "c2"}, {1, "6007031", 2, "b"},
+        {1, "6000016", 1, "d"},  {1, "6007031", 1, "c2"}, {1, "6007031", 2, "b"},
         {1, "6007031", 10, "e"}, {2, "0200003", 1, "f"},  {2, "6000101", 1, "a"},
     };
     std::vector<Stelle> ist = durchlaufe(fall);
@@ -106,6 +106,7 @@ TEST_F(SteuerFall, VorhandenGegenHatWertLeerUndNull) {
         bool hatWert;
         char const* wert;
     };
+    // clang-format off
     Case const cases[] = {
         {"6000101", 1, 1, true, false, ""},  // an empty entry
         {"6000102", 1, 1, true, true, "0"},
@@ -117,6 +118,7 @@ TEST_F(SteuerFall, VorhandenGegenHatWertLeerUndNull) {
         {"6007031", 1, 99, false, false, ""},
         {"600010", 1, 1, false, false, ""},
     };
+    // clang-format on
     for (Case const& c : cases) {
         SCOPED_TRACE(std::string(c.kennzahl) + " " + std::to_string(c.lfdNr) + "/" +
                      std::to_string(c.index));
@@ -190,12 +192,13 @@ TEST_F(SteuerFall, VordruckeNurEuer) {
         long gezaehlt;
     };
     Case const cases[] = {
-        {3, "EUER", 0, false, 3},  {3, "EUER", 1, true, 3},  {3, "EUER", 3, true, 3},
-        {3, "EUER", 4, false, 3},  {3, "ESt1A", 1, false, 0}, {3, "euer", 1, false, 0},
-        {0, "EUER", 1, false, 0},  {1, "EUER", -1, false, 1},
+        {3, "EUER", 0, false, 3}, {3, "EUER", 1, true, 3},   {3, "EUER", 3, true, 3},
+        {3, "EUER", 4, false, 3}, {3, "ESt1A", 1, false, 0}, {3, "euer", 1, false, 0},
+        {0, "EUER", 1, false, 0}, {1, "EUER", -1, false, 1},
     };
     for (Case const& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.anzahl) + " " + std::to_string(c.n));
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.anzahl) + " " +
+                     std::to_string(c.n));
         MemorySteuerFall fall(2009, 77, c.anzahl);
         EXPECT_EQ(fall.isVordruckVorhanden(VordruckId(c.name), c.n), c.vorhanden);
         EXPECT_EQ(fall.getAnzahlVordrucke(VordruckId(std::string(c.name))), c.gezaehlt);
@@ -290,7 +293,7 @@ TEST_F(SteuerFall, AnzahlUndAlle) {
 
 TEST_F(SteuerFall, MinimumUeberVorhandeneFelder) {
     struct Case {
-        std::vector<std::pair<std::string, std::string> > werte;  // key, value at 1/1
+        std::vector<std::pair<std::string, std::string>> werte;  // key, value at 1/1
         char const* erwartet;
     };
     Case const cases[] = {
@@ -314,10 +317,11 @@ TEST_F(SteuerFall, MinimumUeberVorhandeneFelder) {
 TEST_F(SteuerFall, SummeNichtAngegeben) {
     FeldSchluesselListe l = liste("6007038;6007039");
     struct Case {
-        std::vector<std::pair<std::string, long> > felder;  // key and row at form 1
+        std::vector<std::pair<std::string, long>> felder;  // key and row at form 1
         long von, bis;
         bool erwartet;
     };
+    // clang-format off
     Case const cases[] = {
         {{}, 1, 99, true},
         {{{"6007040", 1}}, 1, 99, true},                  // the total is given
@@ -327,6 +331,7 @@ TEST_F(SteuerFall, SummeNichtAngegeben) {
         {{{"6007039", 99}}, 1, 98, true},                 // outside the rows
         {{{"6007040", 2}, {"6007038", 1}}, 1, 99, false}, // the total only in row 2
     };
+    // clang-format on
     for (std::size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
         SCOPED_TRACE(i);
         MemorySteuerFall fall(2009, 77, 2);

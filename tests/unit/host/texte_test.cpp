@@ -26,8 +26,8 @@ TEST_F(Texte, FormatNumericFuelltVorneMitNullen) {
         char const* erwartet;
     };
     Case const cases[] = {
-        {"1", 2, "01"}, {"1", 5, "00001"}, {"99", 2, "99"}, {"123", 2, "123"},
-        {"", 2, "00"},  {"7", 0, "7"},      {"12", -1, "12"},
+        {"1", 2, "01"}, {"1", 5, "00001"}, {"99", 2, "99"},  {"123", 2, "123"},
+        {"", 2, "00"},  {"7", 0, "7"},     {"12", -1, "12"},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.erwartet);
@@ -75,9 +75,9 @@ TEST_F(Texte, TrimLeadingZero) {
         char const* erwartet;
     };
     Case const cases[] = {
-        {"007", "7"},     {"-00,50", "-0,50"}, {"0", "0"},    {"000", "0"},   {"0,5", "0,5"},
-        {"00,5", "0,5"},  {"100", "100"},      {"-007", "-7"}, {"", ""},      {"-", "-"},
-        {"0a", "0a"},     {"00a", "0a"},       {"+007", "+007"}, {"-0", "-0"},
+        {"007", "7"},    {"-00,50", "-0,50"}, {"0", "0"},       {"000", "0"}, {"0,5", "0,5"},
+        {"00,5", "0,5"}, {"100", "100"},      {"-007", "-7"},   {"", ""},     {"-", "-"},
+        {"0a", "0a"},    {"00a", "0a"},       {"+007", "+007"}, {"-0", "-0"},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.text);
@@ -91,6 +91,7 @@ TEST_F(Texte, GrossUndKleinMitUmlauten) {
         char const* gross;
         char const* klein;
     };
+    // clang-format off
     Case const cases[] = {
         {"m\xfc" "ller", "M\xdc" "LLER", "m\xfc" "ller"},
         {"Stra\xdf" "e", "STRA\xdf" "E", "stra\xdf" "e"},
@@ -102,6 +103,7 @@ TEST_F(Texte, GrossUndKleinMitUmlauten) {
         {"abc123-Z", "ABC123-Z", "abc123-z"},
         {"", "", ""},
     };
+    // clang-format on
     for (Case const& c : cases) {
         SCOPED_TRACE(c.gross);
         EXPECT_EQ(toupper(c.text), c.gross);
@@ -122,7 +124,9 @@ TEST_F(Texte, KleineTextwerkzeuge) {
     EXPECT_EQ(replacePattern("a.b.c", ".", "::"), "a::b::c");
     EXPECT_EQ(replacePattern("abab", "ab", "abab"), "abababab");
     EXPECT_EQ(replacePattern("abc", "", "x"), "abc");
-    EXPECT_EQ(reverse("ab\xfc"), "\xfc" "ba");
+    EXPECT_EQ(reverse("ab\xfc"),
+              "\xfc"
+              "ba");
     EXPECT_EQ(left("a=b=c", "="), "a");
     EXPECT_EQ(right("a=b=c", "="), "b=c");
     EXPECT_EQ(left("abc", "="), "abc");
@@ -136,7 +140,7 @@ TEST_F(Texte, NurZiffern) {
         char const* text;
         bool erwartet;
     };
-    Case const cases[] = {{"", false}, {"0", true},   {"0200003", true}, {"12a", false},
+    Case const cases[] = {{"", false},   {"0", true},   {"0200003", true}, {"12a", false},
                           {"-1", false}, {" 1", false}, {"1,5", false}};
     for (Case const& c : cases) {
         SCOPED_TRACE(c.text);
@@ -150,6 +154,7 @@ TEST_F(Texte, FormatStNr) {
         char const* nummer;
         char const* erwartet;
     };
+    // clang-format off
     Case const cases[] = {
         {"9198011310010", "9198/113/10010"},
         {"9198111310010", "9198111310010"},     // no 0 at index 4
@@ -161,6 +166,7 @@ TEST_F(Texte, FormatStNr) {
         {"", ""},
         {nullptr, ""},
     };
+    // clang-format on
     for (Case const& c : cases) {
         SCOPED_TRACE(c.erwartet);
         char puffer[20];
@@ -176,7 +182,7 @@ TEST_F(Texte, VemoDateNurKalenderdaten) {
         char const* text;
         bool gueltig;
         char const* datum;  // %Y%m%d
-        char const* zeit;   // %H%M%S
+        char const* zeit;  // %H%M%S
     };
     Case const cases[] = {
         {"29.02.2008", true, "20080229", "000000"},

@@ -159,8 +159,8 @@ TEST_F(Zahlen, RundenHalbWegVonNull) {
         double erwartet;
     };
     Case const cases[] = {
-        {60.015, 2, 60.02}, {-60.015, 2, -60.02}, {1.005, 2, 1.01}, {2.5, 0, 3.0},
-        {-2.5, 0, -3.0},    {2.4999, 0, 2.0},     {0.125, 2, 0.13}, {-0.004, 2, 0.0},
+        {60.015, 2, 60.02}, {-60.015, 2, -60.02},     {1.005, 2, 1.01}, {2.5, 0, 3.0},
+        {-2.5, 0, -3.0},    {2.4999, 0, 2.0},         {0.125, 2, 0.13}, {-0.004, 2, 0.0},
         {5.0, 2, 5.0},      {1234.5678, 3, 1234.568},
     };
     for (Case const& c : cases) {
@@ -323,9 +323,8 @@ TEST_F(Zahlen, VemoNumberToStringWirdZurueckgelesen) {
         int skala;
     };
     Case const cases[] = {
-        {0, 0},         {0, 5},          {1, 0},         {-1, 2},          {4820000, 2},
-        {LLONG_MAX, 0}, {LLONG_MIN, 0},  {LLONG_MAX, 18}, {LLONG_MIN, 18}, {-5, 18},
-        {123456789, 9}, {-100, 1},
+        {0, 0},         {0, 5},          {1, 0},          {-1, 2},  {4820000, 2},   {LLONG_MAX, 0},
+        {LLONG_MIN, 0}, {LLONG_MAX, 18}, {LLONG_MIN, 18}, {-5, 18}, {123456789, 9}, {-100, 1},
     };
     for (Case const& c : cases) {
         VemoNumber n;
