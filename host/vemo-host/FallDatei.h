@@ -4,7 +4,9 @@
 // refused here with the line it stands on: a file that cannot be read or is no TOML, an
 // unknown name, a value of the wrong TOML type, a key that is not seven digits, a row key
 // other than 1 to 99 without leading zero, one occurrence given twice, a character outside
-// Latin-1 or U+0000. The file is opened read-only and never written.
+// Latin-1 or U+0000, a key or table name of more than three dotted parts (found before the
+// parser sees the text) and more than 999 forms. The file is opened read-only and never
+// written.
 #pragma once
 
 #include <string>
@@ -17,6 +19,11 @@ namespace hostprogramm {
 
 // Largest case file read.
 constexpr long long maxFallDateiGroesse = 16LL * 1024 * 1024;
+// Most forms of a case.
+constexpr long maxFormulare = 999;
+// Most dotted parts of a key or a table name: a case file needs three ([[form]], a key, a
+// row); the TOML parser would overflow its stack on tens of thousands.
+constexpr int maxSchluesselTeile = 3;
 
 // A diagnostic at a line of a case file (lines count from 1; a fault of the whole file,
 // such as one that cannot be opened, stands at line 1).
