@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define FUZZ_INVARIANTE(bedingung, ...)                                           \
-    do {                                                                          \
-        if (!(bedingung)) {                                                       \
-            std::fprintf(stderr, "invariant broken: %s\n  ", #bedingung);         \
-            std::fprintf(stderr, __VA_ARGS__);                                    \
-            std::fputc('\n', stderr);                                             \
-            std::abort();                                                         \
-        }                                                                         \
+#define FUZZ_INVARIANTE(bedingung, ...)                                   \
+    do {                                                                  \
+        if (!(bedingung)) {                                               \
+            std::fprintf(stderr, "invariant broken: %s\n  ", #bedingung); \
+            std::fprintf(stderr, __VA_ARGS__);                            \
+            std::fputc('\n', stderr);                                     \
+            std::abort();                                                 \
+        }                                                                 \
     } while (0)

@@ -11,7 +11,7 @@
 
 #include "FallDatei.h"
 #include "Invariante.h"
-#include "Texte.h"
+#include "TomlText.h"
 
 using vemo::hostprogramm::FallDaten;
 using vemo::hostprogramm::FallEintrag;
@@ -19,27 +19,6 @@ using vemo::hostprogramm::FallLesung;
 using vemo::hostprogramm::leseFallText;
 
 namespace {
-
-// A Latin-1 text as a TOML basic string: UTF-8, with quote, backslash and every control
-// character escaped, so that the reader gets back exactly these bytes.
-std::string tomlText(std::string const& latin1) {
-    std::string const utf8 = vemo::hostprogramm::latin1NachUtf8(latin1);
-    std::string aus = "\"";
-    for (char c : utf8) {
-        unsigned char const u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            aus += '\\';
-            aus += c;
-        } else if (u < 0x20 || u == 0x7F) {
-            char puffer[8];
-            std::snprintf(puffer, sizeof puffer, "\\u%04X", u);
-            aus += puffer;
-        } else {
-            aus += c;
-        }
-    }
-    return aus + "\"";
-}
 
 struct KopfText {
     char const* name;
@@ -61,7 +40,8 @@ KopfText const kopfTexte[] = {
 };
 
 bool istKennzahl(std::string const& s) {
-    return s.size() == 7 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return s.size() == 7 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 auto schluessel(FallEintrag const& e) { return std::tie(e.formular, e.kennzahl, e.zeile); }
@@ -71,7 +51,8 @@ bool gleicheEintraege(FallDaten const& a, FallDaten const& b, bool mitQuellZeile
     for (size_t i = 0; i < a.eintraege.size(); ++i) {
         FallEintrag const& x = a.eintraege[i];
         FallEintrag const& y = b.eintraege[i];
-        if (schluessel(x) != schluessel(y) || x.wert != y.wert || x.zeilenTabelle != y.zeilenTabelle)
+        if (schluessel(x) != schluessel(y) || x.wert != y.wert ||
+            x.zeilenTabelle != y.zeilenTabelle)
             return false;
         if (mitQuellZeile && x.quellZeile != y.quellZeile) return false;
     }
@@ -104,7 +85,8 @@ std::string alsFallDatei(FallDaten const& fall) {
     std::string s = "year = " + std::to_string(fall.jahr) + "\n";
     if (fall.fallartGegeben) s += "case_type = " + std::to_string(fall.fallart) + "\n";
     s += "[header]\n";
-    for (auto const& t : kopfTexte) s += std::string(t.name) + " = " + tomlText(fall.kopf.*(t.feld)) + "\n";
+    for (auto const& t : kopfTexte)
+        s += std::string(t.name) + " = " + fuzz::tomlText(fall.kopf.*(t.feld)) + "\n";
     s += "art_kennzahl = " + std::to_string(fall.kopf.artKennzahl) + "\n";
     size_t i = 0;
     for (long k = 1; k <= fall.anzahlFormulare; ++k) {
@@ -112,7 +94,7 @@ std::string alsFallDatei(FallDaten const& fall) {
         while (i < fall.eintraege.size() && fall.eintraege[i].formular == k) {
             FallEintrag const& e = fall.eintraege[i];
             if (!e.zeilenTabelle) {
-                s += e.kennzahl + " = " + tomlText(e.wert) + "\n";
+                s += e.kennzahl + " = " + fuzz::tomlText(e.wert) + "\n";
                 ++i;
                 continue;
             }
@@ -122,7 +104,7 @@ std::string alsFallDatei(FallDaten const& fall) {
             while (i < fall.eintraege.size() && fall.eintraege[i].formular == k &&
                    fall.eintraege[i].kennzahl == kennzahl && fall.eintraege[i].zeilenTabelle) {
                 s += trenner + std::to_string(fall.eintraege[i].zeile) + " = " +
-                     tomlText(fall.eintraege[i].wert);
+                     fuzz::tomlText(fall.eintraege[i].wert);
                 trenner = ", ";
                 ++i;
             }
@@ -144,8 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t groesse) {
     if (!lesung.ok()) {
         long vorige = 1;
         for (auto const& m : lesung.ablehnungen) {
-            FUZZ_INVARIANTE(m.zeile >= 1 && m.zeile <= zeilen, "refusal at line %ld of a text of %ld lines: %s",
-                            m.zeile, zeilen, m.text.c_str());
+            FUZZ_INVARIANTE(m.zeile >= 1 && m.zeile <= zeilen,
+                            "refusal at line %ld of a text of %ld lines: %s", m.zeile, zeilen,
+                            m.text.c_str());
             FUZZ_INVARIANTE(m.zeile >= vorige, "refusals out of line order at line %ld", m.zeile);
             FUZZ_INVARIANTE(!m.text.empty(), "a refusal at line %ld says nothing", m.zeile);
             vorige = m.zeile;
@@ -155,28 +138,34 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t groesse) {
 
     FallDaten const& fall = lesung.fall;
     FUZZ_INVARIANTE(fall.jahrGegeben, "a case without a year was accepted");
-    FUZZ_INVARIANTE(fall.anzahlFormulare >= 0 && fall.anzahlFormulare <= 999, "%ld forms were accepted",
-                    fall.anzahlFormulare);
+    FUZZ_INVARIANTE(fall.anzahlFormulare >= 0 && fall.anzahlFormulare <= 999,
+                    "%ld forms were accepted", fall.anzahlFormulare);
     FUZZ_INVARIANTE(static_cast<long>(fall.formularZeilen.size()) == fall.anzahlFormulare,
-                    "%zu form lines for %ld forms", fall.formularZeilen.size(), fall.anzahlFormulare);
+                    "%zu form lines for %ld forms", fall.formularZeilen.size(),
+                    fall.anzahlFormulare);
     for (long z : fall.formularZeilen)
         FUZZ_INVARIANTE(z >= 1 && z <= zeilen, "a form at line %ld of %ld", z, zeilen);
     for (auto const& t : kopfTexte)
-        FUZZ_INVARIANTE((fall.kopf.*(t.feld)).find('\0') == std::string::npos, "NUL in header.%s", t.name);
+        FUZZ_INVARIANTE((fall.kopf.*(t.feld)).find('\0') == std::string::npos, "NUL in header.%s",
+                        t.name);
     for (size_t i = 0; i < fall.eintraege.size(); ++i) {
         FallEintrag const& e = fall.eintraege[i];
         FUZZ_INVARIANTE(istKennzahl(e.kennzahl), "key '%s' was accepted", e.kennzahl.c_str());
-        FUZZ_INVARIANTE(e.zeile >= 1 && e.zeile <= 99, "row %ld of %s was accepted", e.zeile, e.kennzahl.c_str());
-        FUZZ_INVARIANTE(e.zeilenTabelle || e.zeile == 1, "plain value of %s at row %ld", e.kennzahl.c_str(), e.zeile);
-        FUZZ_INVARIANTE(e.formular >= 1 && e.formular <= fall.anzahlFormulare, "%s at form %ld of %ld",
-                        e.kennzahl.c_str(), e.formular, fall.anzahlFormulare);
-        FUZZ_INVARIANTE(e.wert.find('\0') == std::string::npos, "NUL in the value of %s", e.kennzahl.c_str());
+        FUZZ_INVARIANTE(e.zeile >= 1 && e.zeile <= 99, "row %ld of %s was accepted", e.zeile,
+                        e.kennzahl.c_str());
+        FUZZ_INVARIANTE(e.zeilenTabelle || e.zeile == 1, "plain value of %s at row %ld",
+                        e.kennzahl.c_str(), e.zeile);
+        FUZZ_INVARIANTE(e.formular >= 1 && e.formular <= fall.anzahlFormulare,
+                        "%s at form %ld of %ld", e.kennzahl.c_str(), e.formular,
+                        fall.anzahlFormulare);
+        FUZZ_INVARIANTE(e.wert.find('\0') == std::string::npos, "NUL in the value of %s",
+                        e.kennzahl.c_str());
         FUZZ_INVARIANTE(e.quellZeile >= 1 && e.quellZeile <= zeilen, "%s at line %ld of %ld",
                         e.kennzahl.c_str(), e.quellZeile, zeilen);
         if (i > 0)
             FUZZ_INVARIANTE(schluessel(fall.eintraege[i - 1]) < schluessel(e),
-                            "%s at form %ld row %ld is out of order or given twice", e.kennzahl.c_str(),
-                            e.formular, e.zeile);
+                            "%s at form %ld row %ld is out of order or given twice",
+                            e.kennzahl.c_str(), e.formular, e.zeile);
     }
 
     std::string const zurueck = alsFallDatei(fall);
@@ -186,7 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t groesse) {
                     zurueck.c_str());
     FUZZ_INVARIANTE(wieder.fall.jahr == fall.jahr && wieder.fall.fallart == fall.fallart &&
                         wieder.fall.anzahlFormulare == fall.anzahlFormulare &&
-                        gleicherKopf(wieder.fall.kopf, fall.kopf) && gleicheEintraege(wieder.fall, fall, false),
+                        gleicherKopf(wieder.fall.kopf, fall.kopf) &&
+                        gleicheEintraege(wieder.fall, fall, false),
                     "the case written back read back differently:\n%s", zurueck.c_str());
     return 0;
 }

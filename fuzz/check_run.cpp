@@ -13,16 +13,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
-
-#include <nlohmann/json.hpp>
 
 #include "Befehle.h"
 #include "FallDatei.h"
 #include "Invariante.h"
 #include "PluginModul.h"
 #include "Texte.h"
+#include "TomlText.h"
 
 using namespace vemo::hostprogramm;
 
@@ -67,8 +67,8 @@ Ergebnis pruefe(bool allowUnknown) {
 }
 
 // The last text written at each occurrence that a case file can name, as a case file.
-std::string geschriebenAlsFallDatei(nlohmann::json const& lauf, std::map<std::tuple<long, std::string, long>,
-                                                                           std::string>& werte) {
+std::string geschriebenAlsFallDatei(
+    nlohmann::json const& lauf, std::map<std::tuple<long, std::string, long>, std::string>& werte) {
     long formulare = 0;
     for (auto const& w : lauf["written"]) {
         long const form = w["form"], zeile = w["row"];
@@ -85,7 +85,7 @@ std::string geschriebenAlsFallDatei(nlohmann::json const& lauf, std::map<std::tu
         s += "[[form]]\n";
         for (; it != werte.end() && std::get<0>(it->first) == k; ++it)
             s += std::get<1>(it->first) + " = { " + std::to_string(std::get<2>(it->first)) + " = " +
-                 nlohmann::json(it->second).dump() + " }\n";
+                 fuzz::tomlTextUtf8(it->second) + " }\n";
     }
     return s;
 }
@@ -100,7 +100,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::abort();
     }
     char const* tmp = std::getenv("TMPDIR");
-    datei = std::string(tmp && *tmp ? tmp : "/tmp") + "/pruvo-check-run-" + std::to_string(::getpid()) + ".toml";
+    datei = std::string(tmp && *tmp ? tmp : "/tmp") + "/pruvo-check-run-" +
+            std::to_string(::getpid()) + ".toml";
     return 0;
 }
 
@@ -116,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t groesse) {
     Ergebnis const b = pruefe(allowUnknown);
     std::remove(datei.c_str());
     FUZZ_INVARIANTE(a.status == b.status && a.aus == b.aus && a.fehler == b.fehler,
-                    "the same file checked twice differs:\n%s%s--\n%s%s", a.aus.c_str(), a.fehler.c_str(),
-                    b.aus.c_str(), b.fehler.c_str());
+                    "the same file checked twice differs:\n%s%s--\n%s%s", a.aus.c_str(),
+                    a.fehler.c_str(), b.aus.c_str(), b.fehler.c_str());
 
     nlohmann::json const lauf = nlohmann::json::parse(a.aus, nullptr, false);
     FUZZ_INVARIANTE(lauf.is_object(), "the output is not one JSON object:\n%s", a.aus.c_str());
@@ -129,24 +130,29 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t groesse) {
     int const antwort = lauf["result"];
     bool const befunde = !lauf["findings"].empty();
     FUZZ_INVARIANTE(antwort == 0 || antwort == 1, "validate answered %d", antwort);
-    FUZZ_INVARIANTE(antwort == 1 || !befunde, "validate answered 0 with findings:\n%s", a.aus.c_str());
+    FUZZ_INVARIANTE(antwort == 1 || !befunde, "validate answered 0 with findings:\n%s",
+                    a.aus.c_str());
     // Without findings, 1 means the header check failed, which ends the run before any write.
     FUZZ_INVARIANTE(antwort == 0 || befunde || lauf["written"].empty(),
                     "validate answered 1 without findings, after writing:\n%s", a.aus.c_str());
-    FUZZ_INVARIANTE(a.status == antwort, "status %d for validate's answer %d:\n%s", a.status, antwort,
-                    a.fehler.c_str());
+    FUZZ_INVARIANTE(a.status == antwort, "status %d for validate's answer %d:\n%s", a.status,
+                    antwort, a.fehler.c_str());
 
     std::map<std::tuple<long, std::string, long>, std::string> werte;
     std::string const zurueck = geschriebenAlsFallDatei(lauf, werte);
     FallLesung const wieder = leseFallText(zurueck, "written.toml");
-    FUZZ_INVARIANTE(wieder.ok(), "the written texts as a case file were refused at line %ld: %s\n%s",
-                    wieder.ablehnungen.front().zeile, wieder.ablehnungen.front().text.c_str(), zurueck.c_str());
-    FUZZ_INVARIANTE(wieder.fall.eintraege.size() == werte.size(), "%zu of %zu written texts read back",
-                    wieder.fall.eintraege.size(), werte.size());
+    FUZZ_INVARIANTE(
+        wieder.ok(), "the written texts as a case file were refused at line %ld: %s\n%s",
+        wieder.ablehnungen.front().zeile, wieder.ablehnungen.front().text.c_str(), zurueck.c_str());
+    FUZZ_INVARIANTE(wieder.fall.eintraege.size() == werte.size(),
+                    "%zu of %zu written texts read back", wieder.fall.eintraege.size(),
+                    werte.size());
     for (auto const& e : wieder.fall.eintraege) {
         std::string const& soll = werte[std::make_tuple(e.formular, e.kennzahl, e.zeile)];
-        FUZZ_INVARIANTE(latin1NachUtf8(e.wert) == soll, "%s at form %ld row %ld was written as '%s', reads back as '%s'",
-                        e.kennzahl.c_str(), e.formular, e.zeile, soll.c_str(), latin1NachUtf8(e.wert).c_str());
+        FUZZ_INVARIANTE(latin1NachUtf8(e.wert) == soll,
+                        "%s at form %ld row %ld was written as '%s', reads back as '%s'",
+                        e.kennzahl.c_str(), e.formular, e.zeile, soll.c_str(),
+                        latin1NachUtf8(e.wert).c_str());
     }
     return 0;
 }

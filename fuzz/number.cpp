@@ -8,6 +8,8 @@
 // toward zero in mode 1 and away from it in mode 2, and never reads "-0"; string2Int and
 // string2Long are string2Int64 saturated to their types; int2String reads back; string2Double
 // is finite and double2String writes no exponent, no point and no "-0".
+#include "vemo/number.h"
+
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -15,7 +17,6 @@
 
 #include "Invariante.h"
 #include "vemo/exception.h"
-#include "vemo/number.h"
 #include "vemo/util.h"
 
 namespace {
@@ -44,34 +45,38 @@ void pruefeVemoNumber(std::string const& text, int stellen, bool kuerzen, int mo
     }
     FUZZ_INVARIANTE(n.skala >= 0 && n.skala <= 18, "scale %d from '%s'", n.skala, text.c_str());
     std::string const voll = n.toString(n.skala, false, 0);
-    FUZZ_INVARIANTE(voll.find('.') == std::string::npos && !istMinusNull(voll), "'%s' written as '%s'",
+    FUZZ_INVARIANTE(voll.find('.') == std::string::npos && !istMinusNull(voll),
+                    "'%s' written as '%s'", text.c_str(), voll.c_str());
+    FUZZ_INVARIANTE(VemoNumber(voll) == n, "'%s' written as '%s' reads back differently",
                     text.c_str(), voll.c_str());
-    FUZZ_INVARIANTE(VemoNumber(voll) == n, "'%s' written as '%s' reads back differently", text.c_str(),
-                    voll.c_str());
 
     std::string const gerundet = n.toString(stellen, kuerzen, modus);
-    FUZZ_INVARIANTE(!istMinusNull(gerundet), "'%s' at %d places is '%s'", text.c_str(), stellen, gerundet.c_str());
+    FUZZ_INVARIANTE(!istMinusNull(gerundet), "'%s' at %d places is '%s'", text.c_str(), stellen,
+                    gerundet.c_str());
     VemoNumber r;
     try {
         r = VemoNumber(gerundet);
     } catch (vemo::exception::VemoException const&) {
-        FUZZ_INVARIANTE(false, "'%s' at %d places is '%s', which does not read back", text.c_str(), stellen,
-                        gerundet.c_str());
+        FUZZ_INVARIANTE(false, "'%s' at %d places is '%s', which does not read back", text.c_str(),
+                        stellen, gerundet.c_str());
     }
     if (stellen >= n.skala) {
-        FUZZ_INVARIANTE(r == n, "'%s' at %d places is '%s'", text.c_str(), stellen, gerundet.c_str());
+        FUZZ_INVARIANTE(r == n, "'%s' at %d places is '%s'", text.c_str(), stellen,
+                        gerundet.c_str());
         return;
     }
     VemoNumber const abstand = betrag(r - n);
-    FUZZ_INVARIANTE(abstand < einheit(stellen), "'%s' at %d places, mode %d, is '%s'", text.c_str(), stellen,
-                    modus, gerundet.c_str());
+    FUZZ_INVARIANTE(abstand < einheit(stellen), "'%s' at %d places, mode %d, is '%s'", text.c_str(),
+                    stellen, modus, gerundet.c_str());
     if (modus == 1)
-        FUZZ_INVARIANTE(betrag(r) <= betrag(n), "'%s' toward zero is '%s'", text.c_str(), gerundet.c_str());
-    if (modus == 2)
-        FUZZ_INVARIANTE(betrag(r) >= betrag(n), "'%s' away from zero is '%s'", text.c_str(), gerundet.c_str());
-    if (!istNull(r))
-        FUZZ_INVARIANTE(istNegativ(r) == istNegativ(n), "'%s' rounded to '%s' changes sign", text.c_str(),
+        FUZZ_INVARIANTE(betrag(r) <= betrag(n), "'%s' toward zero is '%s'", text.c_str(),
                         gerundet.c_str());
+    if (modus == 2)
+        FUZZ_INVARIANTE(betrag(r) >= betrag(n), "'%s' away from zero is '%s'", text.c_str(),
+                        gerundet.c_str());
+    if (!istNull(r))
+        FUZZ_INVARIANTE(istNegativ(r) == istNegativ(n), "'%s' rounded to '%s' changes sign",
+                        text.c_str(), gerundet.c_str());
 }
 
 void pruefeUmwandlungen(std::string const& text, int stellen) {
@@ -79,17 +84,22 @@ void pruefeUmwandlungen(std::string const& text, int stellen) {
     long long const l64 = string2Int64(text);
     int const i = string2Int(text);
     long long const gesaettigt = l64 < INT_MIN ? INT_MIN : l64 > INT_MAX ? INT_MAX : l64;
-    FUZZ_INVARIANTE(i == gesaettigt, "string2Int('%s') is %d, string2Int64 %lld", text.c_str(), i, l64);
-    FUZZ_INVARIANTE(string2Long(text) == l64, "string2Long('%s') differs from string2Int64", text.c_str());
+    FUZZ_INVARIANTE(i == gesaettigt, "string2Int('%s') is %d, string2Int64 %lld", text.c_str(), i,
+                    l64);
+    FUZZ_INVARIANTE(string2Long(text) == l64, "string2Long('%s') differs from string2Int64",
+                    text.c_str());
     FUZZ_INVARIANTE(string2Int(int2String(i)) == i, "int2String(%d) reads back differently", i);
-    FUZZ_INVARIANTE(string2Int64(long2String(static_cast<long>(l64))) == l64, "long2String(%lld) reads back "
-                    "differently", l64);
+    FUZZ_INVARIANTE(string2Int64(long2String(static_cast<long>(l64))) == l64,
+                    "long2String(%lld) reads back "
+                    "differently",
+                    l64);
 
     double const d = string2Double(text);
     FUZZ_INVARIANTE(std::isfinite(d), "string2Double('%s') is not finite", text.c_str());
     std::string const s = double2String(d, stellen);
     FUZZ_INVARIANTE(s.find_first_of(".eE") == std::string::npos && !istMinusNull(s) && !s.empty(),
-                    "double2String(string2Double('%s'), %d) is '%s'", text.c_str(), stellen, s.c_str());
+                    "double2String(string2Double('%s'), %d) is '%s'", text.c_str(), stellen,
+                    s.c_str());
     formatNumeric(text, stellen);
     formatNumeric(text);
     formatFloat(text);

@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t groesse) {
 
     Ergebnis const a = parse(wert, format);
     Ergebnis const b = parse(wert, format);
-    FUZZ_INVARIANTE(a.geworfen == b.geworfen && gleich(a.vz, b.vz), "the same period parsed twice differs");
+    FUZZ_INVARIANTE(a.geworfen == b.geworfen && gleich(a.vz, b.vz),
+                    "the same period parsed twice differs");
 
     // Whether the value fits the format letter by letter.
     bool passt = wert.size() == format.size();
@@ -75,12 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t groesse) {
             jahr = std::min<long long>(jahr * 10 + (c - '0'), INT_MAX);
         }
     }
-    FUZZ_INVARIANTE(a.geworfen == !passt, "value '%s' against format '%s': %s", wert.c_str(), format.c_str(),
+    FUZZ_INVARIANTE(a.geworfen == !passt, "value '%s' against format '%s': %s", wert.c_str(),
+                    format.c_str(),
                     a.geworfen ? "refused though it fits" : "accepted though it does not fit");
     if (!a.geworfen) {
         // Years of two and three digits belong to 2000 to 2999, but 98 and 99 to 1998 and 1999.
         if (jahr <= 999) jahr += jahr == 98 || jahr == 99 ? 1900 : 2000;
-        FUZZ_INVARIANTE(a.vz.jahr == jahr, "year %d read from '%s', expected %lld", a.vz.jahr, wert.c_str(), jahr);
+        FUZZ_INVARIANTE(a.vz.jahr == jahr, "year %d read from '%s', expected %lld", a.vz.jahr,
+                        wert.c_str(), jahr);
         FUZZ_INVARIANTE(a.vz.art >= 0 && a.vz.art <= 6, "a parsed period has kind %d", a.vz.art);
     }
 
@@ -90,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t groesse) {
     Veranlagungszeitraum const vz2(zahl, format.c_str());
     FUZZ_INVARIANTE(vz.ungueltig == 0 || vz.ungueltig == 1, "invalid flag %d", vz.ungueltig);
     FUZZ_INVARIANTE(gleich(vz, vz2), "the same period built twice differs");
-    FUZZ_INVARIANTE(vz.text == std::to_string(zahl), "period text '%s' for %d", vz.text.c_str(), zahl);
+    FUZZ_INVARIANTE(vz.text == std::to_string(zahl), "period text '%s' for %d", vz.text.c_str(),
+                    zahl);
     return 0;
 }

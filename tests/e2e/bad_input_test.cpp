@@ -3,13 +3,12 @@
 // 1, the answer of validate), and the file after it on the same command line is still checked.
 // Where a file is checked although it is odd (a BOM, CRLF, a symlink), it gives the same
 // result, findings and writes as its plain twin.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "e2e/host_run.h"
 
@@ -25,13 +24,14 @@ std::string const naechste = e2e::casePath("host/vorsatz_2.toml");
 std::string schlecht(std::string const& name) { return e2e::casePath("bad/" + name); }
 
 // The plain twin of the odd files that are checked: two values of form 1 of 2009.
-std::string const einfach = "year = 2009\n[[form]]\n6000016 = \"Schmidt\"\n6000301 = \"48200,00\"\n";
+std::string const einfach =
+    "year = 2009\n[[form]]\n6000016 = \"Schmidt\"\n6000301 = \"48200,00\"\n";
 
 struct Fall {
     std::string was;
-    std::string text;      // the bytes of the file (unless `pfad` is given)
-    long zeile;            // refused at this line; 0: checked
-    std::string pfad = {};  // a path to check instead of a file with `text`
+    std::string text;           // the bytes of the file (unless `pfad` is given)
+    long zeile;                 // refused at this line; 0: checked
+    std::string pfad = {};      // a path to check instead of a file with `text`
     std::string zwilling = {};  // for a checked file: a file whose result it must give
 };
 
@@ -63,7 +63,8 @@ void pruefe(Fall const& f, std::string const& pfad) {
     if (f.zeile > 0) {
         std::string const stelle = pfad + ":" + std::to_string(f.zeile) + ": ";
         EXPECT_EQ(lauf.status, 2) << lauf;
-        EXPECT_TRUE(hatZeile(lauf, stelle)) << "expected a line starting \"" << stelle << "\"" << lauf;
+        EXPECT_TRUE(hatZeile(lauf, stelle))
+            << "expected a line starting \"" << stelle << "\"" << lauf;
         EXPECT_EQ(erste.size(), 2u) << erste.dump();
         EXPECT_NE(erste.value("error", "").find(stelle), std::string::npos) << erste.dump();
         return;
@@ -133,8 +134,12 @@ TEST(BadInput, JedeDateiAbgelehntMitZeileOderGeprueftUndDieNaechsteLaeuft) {
         {"a plus", inForm1("+600001 = \"1\""), 3},
         {"a blank inside the quotes", inForm1("\"6000016 \" = \"1\""), 3},
         {"the empty key", inForm1("\"\" = \"1\""), 3},
-        {"Arabic-Indic digits", inForm1("\"\xd9\xa6\xd9\xa0\xd9\xa0\xd9\xa0\xd9\xa0\xd9\xa1\xd9\xa6\" = \"1\""), 3},
-        {"fullwidth digits", inForm1("\"\xef\xbc\x96\xef\xbc\x90\xef\xbc\x90\xef\xbc\x90\xef\xbc\x90\xef\xbc\x91\xef\xbc\x96\" = \"1\""), 3},
+        {"Arabic-Indic digits",
+         inForm1("\"\xd9\xa6\xd9\xa0\xd9\xa0\xd9\xa0\xd9\xa0\xd9\xa1\xd9\xa6\" = \"1\""), 3},
+        {"fullwidth digits",
+         inForm1("\"\xef\xbc\x96\xef\xbc\x90\xef\xbc\x90\xef\xbc\x90\xef\xbc\x90\xef\xbc\x91\xef"
+                 "\xbc\x96\" = \"1\""),
+         3},
         // Row keys outside 1 to 99.
         {"row 0", inForm1("6007031 = { 0 = \"a\" }"), 3},
         {"row 100", inForm1("6007031 = { 100 = \"a\" }"), 3},
@@ -156,8 +161,11 @@ TEST(BadInput, JedeDateiAbgelehntMitZeileOderGeprueftUndDieNaechsteLaeuft) {
         {"exponent with a comma", inForm1("6000301 = \"1,5E3\""), 3},
         {"decimal point", inForm1("6000301 = \"12.50\""), 3},
         // A header text of 1 MB.
-        {"lang_text of 1 MB", "year = 2009\n[header]\nlang_text = \"" + std::string(1 << 20, 'x') + "\"\n", 0},
-        {"steuernummer of 1 MB", "year = 2009\n[header]\nsteuernummer = \"" + std::string(1 << 20, '9') + "\"\n[[form]]\n", 0},
+        {"lang_text of 1 MB",
+         "year = 2009\n[header]\nlang_text = \"" + std::string(1 << 20, 'x') + "\"\n", 0},
+        {"steuernummer of 1 MB",
+         "year = 2009\n[header]\nsteuernummer = \"" + std::string(1 << 20, '9') + "\"\n[[form]]\n",
+         0},
         // A thousand forms.
         {"999 forms", formulare(999), 0},
         {"1000 forms", formulare(1000), 1001},
@@ -204,7 +212,8 @@ TEST(BadInput, JedeDateiAbgelehntMitZeileOderGeprueftUndDieNaechsteLaeuft) {
             bool richtig = false;
             for (auto const& r : s.richtig) richtig = richtig || r == t.name;
             if (!richtig)
-                faelle.push_back({std::string(s.was) + " as " + t.name, s.vorher + t.wert + s.nachher, s.zeile});
+                faelle.push_back(
+                    {std::string(s.was) + " as " + t.name, s.vorher + t.wert + s.nachher, s.zeile});
         }
 
     for (auto const& f : faelle) {
