@@ -3,6 +3,8 @@
 // as vemo-host loads it. An input whose first byte is '#' is checked with --allow-unknown, so
 // that keys outside the master data reach the plug-in too.
 //
+// Cases of more than 20 forms are left to the reader's target.
+//
 // Asserted: the same file checked twice gives the same output, messages and status; a file
 // that was checked has validate's answer 0 or 1, 1 exactly when there are findings or the
 // header check failed (then nothing was written), and the status is that answer; a refused
@@ -29,6 +31,7 @@ using namespace vemo::hostprogramm;
 namespace {
 
 PluginModul* plugin = nullptr;
+long const formulareJeLauf = 20;
 std::string datei;
 
 struct Ergebnis {
@@ -106,6 +109,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t groesse) {
+    // A form costs a check run some hundred thousand host calls; the limit of forms is the
+    // reader's (case_reader), and a run here keeps well inside the time-out.
+    FallLesung const vorab =
+        leseFallText(std::string(reinterpret_cast<char const*>(daten), groesse), datei);
+    if (vorab.ok() && vorab.fall.anzahlFormulare > formulareJeLauf) return -1;
     {
         FILE* f = std::fopen(datei.c_str(), "wb");
         FUZZ_INVARIANTE(f != nullptr, "cannot write %s", datei.c_str());
