@@ -302,6 +302,85 @@ TEST(HostAblehnung, DreiTeileUndNeunhundertneunundneunzigFormulareWerdenGeprueft
     }
 }
 
+// Names deeper than a case file needs and forms beyond the most a case holds are refused
+// before the TOML parser, which would overflow its stack on a name of 40,000 parts and
+// die without checking the next file.
+TEST(HostAblehnung, ZuTiefeNamenUndZuVieleFormulare) {
+    auto tief = [](size_t teile) {
+        std::string s = "a";
+        for (size_t i = 1; i < teile; ++i) s += ".a";
+        return s;
+    };
+    auto formulare = [](size_t n) {
+        std::string s;
+        for (size_t i = 0; i < n; ++i) s += "[[form]]\n";
+        return s;
+    };
+    std::string inline1000 = "form = [{}";
+    for (int i = 1; i < 1000; ++i) inline1000 += ", {}";
+    inline1000 += "]\n";
+    struct Fall {
+        char const* was;
+        std::string text;
+        long zeile;
+        char const* sagt;
+    };
+    std::vector<Fall> const faelle = {
+        {"dotted key", "year = 2009\n" + tief(40000) + " = 1\n", 2,
+         "a key of 40000 dotted parts; a case file needs three at most"},
+        {"table name", "year = 2009\n[" + tief(40000) + "]\n", 2,
+         "a table name of 40000 dotted parts"},
+        {"array of tables", "year = 2009\n\n[[" + tief(40000) + "]]\n", 3,
+         "a table name of 40000 dotted parts"},
+        {"key in an inline table",
+         "year = 2009\n[[form]]\n6007031 = { " + tief(40000) + " = \"x\" }\n", 3,
+         "a key of 40000 dotted parts"},
+        {"four parts", "year = 2009\n[[form]]\n6007031.1.a.b = \"x\"\n", 3, "a key of 4 dotted parts"},
+        {"four parts after a multi-line string",
+         "year = 2009\nx = \"\"\"\na.b.c.d = 1\n\"\"\"\n[a.b.\"c\".d]\n", 5,
+         "a table name of 4 dotted parts"},
+        {"[[form]] 1000", "year = 2009\n" + formulare(1000) + "[[form]]\n", 1001,
+         "form 1000: a case holds at most 999 forms"},
+        {"quoted [[form]] 1000", "year = 2009\n" + formulare(999) + "[[ \"form\" ]]\n", 1001,
+         "form 1000: a case holds at most 999 forms"},
+        {"inline forms 1000", "year = 2009\n" + inline1000, 2,
+         "form 1000: a case holds at most 999 forms"},
+    };
+    for (auto const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        e2e::CaseFile fall(f.text);
+        e2e::HostRun lauf = e2e::runHost({"check", "--json", fall.path(), naechste});
+        pruefeAbgelehnt(lauf, fall.path(), f.zeile, f.sagt);
+    }
+}
+
+// The near misses: three parts, 999 forms, names in strings and comments.
+TEST(HostAblehnung, DreiTeileUndNeunhundertneunundneunzigFormulareWerdenGeprueft) {
+    std::string neunhundert = "year = 2009\n";
+    for (int i = 0; i < 999; ++i) neunhundert += "[[form]]\n";
+    struct Fall {
+        char const* was;
+        std::string text;
+    };
+    std::vector<Fall> const faelle = {
+        {"999 forms", neunhundert},
+        {"three parts", "year = 2009\n[[form]]\n6007031.1 = \"Garage\"\n\"6007038\" . 1 = \"1200,00\"\n"},
+        {"names in strings and comments",
+         "year = 2009 # a.b.c.d = 1\n[header]\nid2 = \"a.b.c.d.e\"\nid3 = 'x.y.z.w'\n"
+         "ordnungs_text = \"\"\"\n[a.b.c.d]\n\\\"\"\" a.b.c.d\"\"\"\"\n"
+         "lang_text = '''\nq.r.s.t = 1\n'''\n[[form]]\n6000016 = \"[[form]] a.b.c.d\" # [[form]]\n"},
+    };
+    for (auto const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        e2e::CaseFile fall(f.text);
+        e2e::HostRun lauf = e2e::runHost({"check", "--json", fall.path()});
+        EXPECT_NE(lauf.status, 2) << lauf;
+        ASSERT_EQ(lauf.lines.size(), 1u) << lauf;
+        EXPECT_FALSE(lauf.lines[0].contains("error")) << lauf;
+        EXPECT_TRUE(lauf.lines[0].contains("result")) << lauf;
+    }
+}
+
 // Exactly 16 MiB is still read.
 TEST(HostAblehnung, SechzehnMiBWerdenGelesen) {
     std::string text = "year = 2009\n#";
