@@ -20,7 +20,9 @@
 
 // The period parser is the plug-in's own copy of a host value type; linked statically, it
 // stands beside the host library's copy of the class, a clash that the loaded module hides
-// (its copy is not exported). AddressSanitizer is told not to report that one.
+// (its copy is not exported). AddressSanitizer is told not to report that one, through the
+// hook that it declares and calls under this name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" char const* __asan_default_options() { return "detect_odr_violation=0"; }
 
 namespace {

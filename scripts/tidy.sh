@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Runs clang-tidy (the checks of .clang-tidy) over the plug-in's sources, the stand-in host,
-# the benchmarks, the host's unit tests and the stand-in plug-in, with the compile commands
-# of a configured build folder (build/ci by default). Any finding fails.
+# Runs clang-tidy (the checks of .clang-tidy) over the tree's C++ (the plug-in, the stand-in
+# host, the tests, the benchmarks and the fuzz targets), with the compile commands of a
+# configured build folder (build/ci by default). Any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/ci}"
 [ -f "$build/compile_commands.json" ] || { echo "tidy.sh: $build is not configured" >&2; exit 2; }
 tidy=$(command -v clang-tidy-14 || command -v clang-tidy)
+# The plug-in's unit tests, but the host's and the name code's, are left out until their
+# findings are fixed (copies a test makes on purpose, vectors filled in loops, a string
+# built from a literal shorter than its length).
+files=$(git ls-files '*.cpp' | grep -v '^tests/unit/'
+  git ls-files 'tests/unit/host/*.cpp' tests/unit/core/ordnungsbegriff_test.cpp)
 status=0
-out=$(git ls-files plugin checkrun primitives rules computations masterdata host bench \
-    tests/unit/host tests/fakeplugin | grep '\.cpp$' |
+out=$(printf '%s\n' $files |
   xargs -n 4 -P "$(nproc)" "$tidy" -p "$build" --quiet --extra-arg=-Wno-missing-braces \
     --extra-arg=-Wno-unused-private-field 2>&1) || status=$?
 # clang-tidy counts the warnings it suppressed in every file; only findings are shown.

@@ -230,7 +230,7 @@ TEST(BadInput, JedeDateiAbgelehntMitZeileOderGeprueftUndDieNaechsteLaeuft) {
 // waiting on a FIFO; a symlink to a case file is that case file.
 TEST(BadInput, GroesseUndArtDerDatei) {
     e2e::CaseFile ordner(einfach, "plain.toml");
-    std::string const d = ordner.dir();
+    std::string const& d = ordner.dir();
     auto schreibe = [](std::string const& pfad, size_t groesse) {
         std::string text = "year = 2009\n#";
         text += std::string(groesse - text.size() - 1, 'x');
@@ -240,7 +240,7 @@ TEST(BadInput, GroesseUndArtDerDatei) {
         ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), f), text.size());
         std::fclose(f);
     };
-    size_t const mib16 = 16u * 1024 * 1024;
+    size_t const mib16 = size_t{16} * 1024 * 1024;
     schreibe(d + "/under.toml", mib16 - 1);
     schreibe(d + "/over.toml", mib16 + 1);
     ASSERT_EQ(mkfifo((d + "/fifo.toml").c_str(), 0600), 0);

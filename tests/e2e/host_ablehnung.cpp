@@ -305,7 +305,7 @@ TEST(HostAblehnung, DreiTeileUndNeunhundertneunundneunzigFormulareWerdenGeprueft
 // Exactly 16 MiB is still read.
 TEST(HostAblehnung, SechzehnMiBWerdenGelesen) {
     std::string text = "year = 2009\n#";
-    text += std::string(16 * 1024 * 1024 - text.size() - 1, 'x');
+    text += std::string(size_t{16} * 1024 * 1024 - text.size() - 1, 'x');
     text += "\n";
     ASSERT_EQ(text.size(), 16u * 1024 * 1024);
     e2e::CaseFile fall(text);

@@ -199,7 +199,7 @@ TEST(HostBedienung, MeldungenSagenWasZuSchreibenIst) {
         "6009999 = \"1\"\n");
     e2e::HostRun lauf = e2e::runHost({"check", "--json", fall.path(), vorsatz2});
     EXPECT_EQ(lauf.status, 2) << lauf;
-    std::string const p = fall.path();
+    std::string const& p = fall.path();
     std::vector<std::string> const soll = {
         p + ":2: unknown name 'jahr'",
         p + ":4: 6000301 = \"1.200,00\" is no number: write a decimal comma and no thousands "

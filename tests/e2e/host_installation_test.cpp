@@ -23,7 +23,7 @@ std::string aufDemPfad(std::string const& name) {
     while (anfang <= rest.size()) {
         size_t ende = rest.find(':', anfang);
         if (ende == std::string::npos) ende = rest.size();
-        std::string const kandidat = rest.substr(anfang, ende - anfang) + "/" + name;
+        std::string kandidat = rest.substr(anfang, ende - anfang) + "/" + name;
         if (access(kandidat.c_str(), X_OK) == 0) return kandidat;
         anfang = ende + 1;
     }
@@ -55,7 +55,7 @@ TEST(HostInstallation, DerInstallierteBaumLaeuftAnAndererStelle) {
         "share/doc/pruvo/case-file.md", "share/doc/pruvo/output.md"};
     for (auto const& d : dateien) {
         struct stat st;
-        EXPECT_EQ(stat((dann + "/" + d).c_str(), &st), 0) << d << " is not installed";
+        EXPECT_EQ(stat((dann + "/").append(d).c_str(), &st), 0) << d << " is not installed";
     }
     for (size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(dateien[i]);

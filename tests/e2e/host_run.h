@@ -115,6 +115,7 @@ inline HostRun runProgram(std::string const& program, std::vector<std::string> c
     storage.push_back(program);
     storage.insert(storage.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(storage.size() + 1);
     for (auto& s : storage) argv.push_back(&s[0]);
     argv.push_back(nullptr);
 

@@ -112,6 +112,7 @@ TEST(ModulSymbole, GenauDieSechsExporte) {
     ASSERT_NO_FATAL_FAILURE(leseDefinierteSymbole(PRUVO_MODULE_PATH, symbole));
 
     std::vector<std::string> namen;
+    namen.reserve(symbole.size());
     for (auto const& s : symbole) namen.push_back(s.name);
     std::sort(namen.begin(), namen.end());
 
