@@ -29,9 +29,9 @@ std::string const einfach =
 
 struct Fall {
     std::string was;
-    std::string text;           // the bytes of the file (unless `pfad` is given)
-    long zeile;                 // refused at this line; 0: checked
-    std::string pfad = {};      // a path to check instead of a file with `text`
+    std::string text;  // the bytes of the file (unless `pfad` is given)
+    long zeile;  // refused at this line; 0: checked
+    std::string pfad = {};  // a path to check instead of a file with `text`
     std::string zwilling = {};  // for a checked file: a file whose result it must give
 };
 

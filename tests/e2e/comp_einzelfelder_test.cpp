@@ -50,6 +50,7 @@ struct Fall {
 json w(char const* feld, long form, char const* wert) { return e2e::written(feld, form, 1, wert); }
 
 // Derived by hand from the entries of each case file, block after block.
+// clang-format off
 std::vector<Fall> const FAELLE = {
     {"comp/einzelfelder_2005.toml",
      {w("6006302", 1, "150,00"), w("6006301", 1, "20,00"), w("6001101", 1, "150,00"),
@@ -83,15 +84,18 @@ std::vector<Fall> const FAELLE = {
     {"comp/einzelfelder_2010.toml", {}, 0},
     {"comp/ohne_formular_2007.toml", {}, 1},
 };
+// clang-format on
 
 TEST(CompEinzelfelder, JahrFuerJahr) {
     for (Fall const& f : FAELLE) {
         SCOPED_TRACE(f.datei);
-        e2e::HostRun const lauf = e2e::runHost({"check", "--json", "--log", e2e::casePath(f.datei)});
+        e2e::HostRun const lauf =
+            e2e::runHost({"check", "--json", "--log", e2e::casePath(f.datei)});
         ASSERT_TRUE(lauf.status == 0 || lauf.status == 1) << lauf;
         ASSERT_EQ(lauf.lines.size(), 1u) << lauf;
         json const ist = berechneteWerte(lauf.lines.at(0));
-        EXPECT_EQ(ist, json(f.erwartet)) << "written:\n" << ist.dump(1) << "\nexpected:\n"
+        EXPECT_EQ(ist, json(f.erwartet)) << "written:\n"
+                                         << ist.dump(1) << "\nexpected:\n"
                                          << json(f.erwartet).dump(1);
         EXPECT_EQ(anzahlSchlusszeilen(lauf), f.schlusszeilen) << lauf;
     }

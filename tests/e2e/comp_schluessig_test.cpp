@@ -25,8 +25,8 @@ json w(char const* feld, long form, char const* wert) { return e2e::written(feld
 // 6005301 = 12400 + 2250 + 2150 + 2480 = 19280; 6001201 = 45800 + 7328 = 53128;
 // 6005701 = 53128 - 19280 = 33848.
 std::vector<json> form2005(long form) {
-    return {w("6007901", form, "2250,00"), w("6001901", form, "2250,00"),
-            w("6002801", form, "2480,00"), w("6005301", form, "19280,00"),
+    return {w("6007901", form, "2250,00"),  w("6001901", form, "2250,00"),
+            w("6002801", form, "2480,00"),  w("6005301", form, "19280,00"),
             w("6001201", form, "53128,00"), w("6005501", form, "53128,00"),
             w("6005601", form, "19280,00"), w("6005701", form, "33848,00")};
 }
@@ -63,6 +63,7 @@ std::vector<json> schluss(char const* steuernummer, long formulare) {
 char const* const STNR_2005 = "9198/113/10010";
 char const* const STNR_AB_2006 = "9170/333/11112";
 
+// clang-format off
 std::vector<Fall> const FAELLE = {
     {"comp/schluessig_2005.toml", verbinde({form2005(1), schluss(STNR_2005, 1)})},
     {"comp/schluessig_2006.toml", verbinde({formAb2006(1, true), schluss(STNR_AB_2006, 1)})},
@@ -81,6 +82,7 @@ std::vector<Fall> const FAELLE = {
      verbinde({{w("6000013", 1, "5"), w("6000013", 2, "5")}, formAb2006(1, false),
                formAb2006(2, false), schluss(STNR_AB_2006, 2)})},
 };
+// clang-format on
 
 TEST(CompSchluessig, BerechneteSummenBestehenDieEigenenRegeln) {
     for (Fall const& f : FAELLE) {

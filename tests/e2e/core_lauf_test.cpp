@@ -89,8 +89,8 @@ std::vector<std::string> bisFormalePruefung(bool dialog, bool pruvoLog) {
         if (pruvoLog) z.push_back(lauf(t));
     };
     if (dialog)
-        z.push_back(dialogUpdate("Status :",
-                                 "Grundangaben gepr\u00fcft. Pr\u00fcfung auf doppelte Angaben ...", 5));
+        z.push_back(dialogUpdate(
+            "Status :", "Grundangaben gepr\u00fcft. Pr\u00fcfung auf doppelte Angaben ...", 5));
     m("Grundangaben wurden geprueft");
     if (dialog) z.push_back(dialogUpdate("Status:", "Formale Pr\u00fcfung ...", 25));
     m("Pruefung auf formale Plausibilitaet");
@@ -105,7 +105,8 @@ std::vector<std::string> ganzerLauf(bool dialog, bool pruvoLog, bool befund = fa
         if (pruvoLog) z.push_back(lauf(t));
     };
     m("Pruefung auf formale Plausibilitaet: Fehlerfrei beendet.");
-    if (dialog) z.push_back(dialogUpdate("Status:", "Logische Pr\u00fcfung Anlage E\u00dcR ...", 55));
+    if (dialog)
+        z.push_back(dialogUpdate("Status:", "Logische Pr\u00fcfung Anlage E\u00dcR ...", 55));
     m("Start Pr\u00fcfung E\u00dcR");
     m("Ende Pr\u00fcfung E\u00dcR");
     if (dialog) z.push_back(dialogUpdate("Status", "Setzen interner Daten ...", 80));
@@ -134,8 +135,9 @@ json eigeneWerte(json const& line) {
 }
 
 json zeitraum(int jahr) {
-    return json{{"kind", 0},    {"year", jahr},  {"period", 0},   {"day", 0},
-                {"quarter", -1}, {"text", std::to_string(jahr)}, {"invalid", 0}};
+    return json{{"kind", 0},   {"year", jahr},  {"period", 0},
+                {"day", 0},    {"quarter", -1}, {"text", std::to_string(jahr)},
+                {"invalid", 0}};
 }
 
 // The identity the host reads back after a run of case type 77.
@@ -172,11 +174,12 @@ TEST(CoreE2e, Registrierung) {
         {"kind", "validation"},
         {"factory", "vemo_plugin_get_check_service"},
         {"preconditions", json::array({3, 1})},
-        {"case_types", json::array({json{{"code", 77},
-                                         {"name", "77"},
-                                         {"periods", json::array({zeitraum(2005), zeitraum(2006),
-                                                                  zeitraum(2007), zeitraum(2008),
-                                                                  zeitraum(2009), zeitraum(2010)})}}})}};
+        {"case_types",
+         json::array(
+             {json{{"code", 77},
+                   {"name", "77"},
+                   {"periods", json::array({zeitraum(2005), zeitraum(2006), zeitraum(2007),
+                                            zeitraum(2008), zeitraum(2009), zeitraum(2010)})}}})}};
     EXPECT_EQ(j.at("extensions")[0], erwartet) << j.at("extensions")[0].dump(1);
 }
 
@@ -276,10 +279,11 @@ TEST(CoreE2e, ValidateTrace) {
     for (std::string const& z : r.errLines())
         if (z.rfind("log\tpruvo.PruvoValidierungsService\t", 0) == 0) traces.push_back(z);
     EXPECT_TRUE(gleicheZeilen(
-        traces, {"log\tpruvo.PruvoValidierungsService\ttraceBeginn\tVemoCheck.validate",
-                 "log\tpruvo.PruvoValidierungsService\ttraceEnde\tPruvo.validate erfolgreich",
-                 "log\tpruvo.PruvoValidierungsService\ttraceBeginn\tVemoCheck.validate",
-                 "log\tpruvo.PruvoValidierungsService\ttraceEnde\tPruvo.validate nicht erfolgreich"}))
+        traces,
+        {"log\tpruvo.PruvoValidierungsService\ttraceBeginn\tVemoCheck.validate",
+         "log\tpruvo.PruvoValidierungsService\ttraceEnde\tPruvo.validate erfolgreich",
+         "log\tpruvo.PruvoValidierungsService\ttraceBeginn\tVemoCheck.validate",
+         "log\tpruvo.PruvoValidierungsService\ttraceEnde\tPruvo.validate nicht erfolgreich"}))
         << r;
 }
 
@@ -290,8 +294,8 @@ TEST(CoreE2e, Ordnungsbegriff) {
     json const& j = r.lines.at(0);
     EXPECT_EQ(j.at("result"), 0);
     EXPECT_TRUE(e2e::sameFindings(j, {}));
-    EXPECT_TRUE(e2e::sameWritten(j, {e2e::written("0100070", 1, 1, "K7"),
-                                     e2e::written("6000010", 1, 1, "2006XXXX00K7")}));
+    EXPECT_TRUE(e2e::sameWritten(
+        j, {e2e::written("0100070", 1, 1, "K7"), e2e::written("6000010", 1, 1, "2006XXXX00K7")}));
     EXPECT_EQ(j.at("tax_number"), "2006XXXX00K7");
     EXPECT_EQ(j.at("identity"), identitaet("2006XXXX00K7", "ID3", 2006));
 }
@@ -304,6 +308,7 @@ TEST(CoreE2e, InterneWerte) {
     lang += "\u00fc";
     lang += std::string(1500, 'b');
     lang += std::string(1, 'c');
+    // clang-format off
     e2e::CaseFile fall("year = 2010\n"
                        "[header]\n"
                        "kennzeichen = \"O\"\n"
@@ -315,6 +320,7 @@ TEST(CoreE2e, InterneWerte) {
                        "art_kennzahl = 1\n"
                        "art_text = \"2\"\n"
                        "ja_nein = \"ja\"\n");
+    // clang-format on
     e2e::HostRun const r = e2e::runHost({"check", "--json", fall.path()});
     ASSERT_EQ(r.status, 1) << r;
     json const& j = r.lines.at(0);
@@ -331,8 +337,8 @@ TEST(CoreE2e, InterneWerte) {
 }
 
 TEST(CoreE2e, SteuernummernInJedemFormular) {
-    e2e::HostRun const r =
-        e2e::runHost({"check", "--json", "--allow-unknown", e2e::casePath("core/steuernummer_2006.toml")});
+    e2e::HostRun const r = e2e::runHost(
+        {"check", "--json", "--allow-unknown", e2e::casePath("core/steuernummer_2006.toml")});
     ASSERT_EQ(r.status, 0) << r;
     json const& j = r.lines.at(0);
     EXPECT_EQ(j.at("result"), 0);
@@ -346,9 +352,8 @@ TEST(CoreE2e, SteuernummernInJedemFormular) {
 }
 
 TEST(CoreE2e, OrdnungsbegriffMitFormular) {
-    e2e::HostRun const r =
-        e2e::runHost(
-        {"check", "--json", "--allow-unknown", e2e::casePath("core/ordnungsbegriff_formular_2006.toml")});
+    e2e::HostRun const r = e2e::runHost({"check", "--json", "--allow-unknown",
+                                         e2e::casePath("core/ordnungsbegriff_formular_2006.toml")});
     ASSERT_EQ(r.status, 0) << r;
     json const& j = r.lines.at(0);
     EXPECT_EQ(j.at("result"), 0);
@@ -378,9 +383,9 @@ TEST(CoreE2e, ZweiFaelleNacheinander) {
 // dialog updates). The dialog is still closed. The header check of the second case fails
 // after fewer than 50 calls, so it is checked as usual.
 TEST(CoreE2e, FehlerEndetNurEinenFall) {
-    e2e::HostRun const r = e2e::runHost(
-        {"check", "--json", "--log", "--fail-at", "50", e2e::casePath("core/ohne_formular_2006.toml"),
-         e2e::casePath("core/vorsatz_art_2.toml")});
+    e2e::HostRun const r = e2e::runHost({"check", "--json", "--log", "--fail-at", "50",
+                                         e2e::casePath("core/ohne_formular_2006.toml"),
+                                         e2e::casePath("core/vorsatz_art_2.toml")});
     ASSERT_EQ(r.status, 2) << r;
     ASSERT_EQ(r.lines.size(), 2u) << r;
     json const& erster = r.lines[0];

@@ -31,10 +31,12 @@ json const D20 = format("FeldFormatGeldMitCent", "%", zahl(-1, "OhneVorzeichen",
 // A field of the EUER form as `field --json` shows it.
 json euer(char const* feld, char const* sb, char const* kz, bool fuehrende0, int maxLaenge,
           int maxZeile, int eingef, json const& fmt) {
+    // clang-format off
     return json{{"field", feld},          {"found", true},           {"form_name", "EUER"},
                 {"sachbereich", sb},      {"untersachbereich", ""},  {"kennzahl", kz},
                 {"leading_zero", fuehrende0}, {"max_length", maxLaenge}, {"max_row", maxZeile},
                 {"inserted", eingef},     {"has_form", true},        {"format", fmt}};
+    // clang-format on
 }
 
 json fehlt(char const* feld) { return json{{"field", feld}, {"found", false}}; }
@@ -71,9 +73,9 @@ TEST(FeldinfoField, FelderJeJahr) {
         bool const gefunden = c.erwartet.at("found").get<bool>();
         EXPECT_EQ(lauf.status, gefunden ? 0 : 1) << c.feld << " " << c.jahr << lauf;
         ASSERT_EQ(lauf.lines.size(), 1u) << c.feld << " " << c.jahr << lauf;
-        EXPECT_EQ(lauf.lines[0], c.erwartet) << c.feld << " " << c.jahr << "\nexpected "
-                                             << c.erwartet.dump() << "\nactual   "
-                                             << lauf.lines[0].dump();
+        EXPECT_EQ(lauf.lines[0], c.erwartet)
+            << c.feld << " " << c.jahr << "\nexpected " << c.erwartet.dump() << "\nactual   "
+            << lauf.lines[0].dump();
     }
 }
 
@@ -85,7 +87,8 @@ TEST(FeldinfoField, Feld6007361InJedemSeinerJahre) {
         json format;
     } const cases[] = {{2006, D12}, {2007, D8}, {2008, D9}, {2009, D20}, {2010, D20}};
     for (Case const& c : cases) {
-        e2e::HostRun const lauf = e2e::runHost({"field", "--json", std::to_string(c.jahr), "6007361"});
+        e2e::HostRun const lauf =
+            e2e::runHost({"field", "--json", std::to_string(c.jahr), "6007361"});
         ASSERT_EQ(lauf.status, 0) << c.jahr << lauf;
         ASSERT_EQ(lauf.lines.size(), 1u) << c.jahr << lauf;
         json ist = lauf.lines[0];
@@ -93,7 +96,8 @@ TEST(FeldinfoField, Feld6007361InJedemSeinerJahre) {
         std::string const kz = ist.at("kennzahl").get<std::string>();
         EXPECT_TRUE(std::regex_match(kz, std::regex("[0-9]{3}"))) << c.jahr << ": " << kz;
         json soll = euer("6007361", "40", kz.c_str(), false, 0, 1, 0, c.format);
-        EXPECT_EQ(ist, soll) << c.jahr << "\nexpected " << soll.dump() << "\nactual   " << ist.dump();
+        EXPECT_EQ(ist, soll) << c.jahr << "\nexpected " << soll.dump() << "\nactual   "
+                             << ist.dump();
     }
     e2e::HostRun const lauf2005 = e2e::runHost({"field", "--json", "2005", "6007361"});
     EXPECT_EQ(lauf2005.status, 1) << lauf2005;
@@ -102,16 +106,19 @@ TEST(FeldinfoField, Feld6007361InJedemSeinerJahre) {
 }
 
 TEST(FeldinfoField, MehrereSchluesselInDerGegebenenFolge) {
-    e2e::HostRun const lauf = e2e::runHost({"field", "--json", "2009", "6000101", "6999999", "0100070"});
+    e2e::HostRun const lauf =
+        e2e::runHost({"field", "--json", "2009", "6000101", "6999999", "0100070"});
     EXPECT_EQ(lauf.status, 1) << lauf;
     ASSERT_EQ(lauf.lines.size(), 3u) << lauf;
     EXPECT_EQ(lauf.lines[0], euer("6000101", "20", "111", false, 0, 1, 0, D18));
     EXPECT_EQ(lauf.lines[1], fehlt("6999999"));
+    // clang-format off
     json esta = json{{"field", "0100070"}, {"found", true}, {"form_name", "ESt1A"},
                      {"sachbereich", ""}, {"untersachbereich", ""}, {"kennzahl", ""},
                      {"leading_zero", true}, {"max_length", 0}, {"max_row", 1}, {"inserted", 2},
                      {"has_form", true},
                      {"format", format("FeldFormatString", "C", json::array({-1, ""}))}};
+    // clang-format on
     EXPECT_EQ(lauf.lines[2], esta) << lauf.lines[2].dump();
 }
 
@@ -120,9 +127,11 @@ TEST(FeldinfoField, ZeileUndFormular) {
     e2e::HostRun const zeile2 = e2e::runHost({"field", "--json", "--row", "2", "2009", "6000101"});
     EXPECT_EQ(zeile2.status, 0) << zeile2;
     ASSERT_EQ(zeile2.lines.size(), 1u) << zeile2;
-    EXPECT_EQ(zeile2.lines[0], euer("6000101", "", "", false, 0, 1, 0, D18)) << zeile2.lines[0].dump();
+    EXPECT_EQ(zeile2.lines[0], euer("6000101", "", "", false, 0, 1, 0, D18))
+        << zeile2.lines[0].dump();
     // The master data answer for form 1 only.
-    e2e::HostRun const formular2 = e2e::runHost({"field", "--json", "--form", "2", "2009", "6000101"});
+    e2e::HostRun const formular2 =
+        e2e::runHost({"field", "--json", "--form", "2", "2009", "6000101"});
     EXPECT_EQ(formular2.status, 1) << formular2;
     ASSERT_EQ(formular2.lines.size(), 1u) << formular2;
     EXPECT_EQ(formular2.lines[0], fehlt("6000101"));
@@ -142,8 +151,8 @@ TEST(FeldinfoField, JahrAusserhalbDerTabellen) {
 }
 
 TEST(FeldinfoForms, FormulareJeJahr) {
-    json const soll = json::array({json{{"name", "ESt1A"}, {"sort_id", 77001}},
-                                   json{{"name", "EUER"}, {"sort_id", 77002}}});
+    json const soll = json::array(
+        {json{{"name", "ESt1A"}, {"sort_id", 77001}}, json{{"name", "EUER"}, {"sort_id", 77002}}});
     for (int jahr = 2005; jahr <= 2010; ++jahr) {
         e2e::HostRun const lauf = e2e::runHost({"forms", "--json", std::to_string(jahr)});
         EXPECT_EQ(lauf.status, 0) << jahr << lauf;
@@ -166,8 +175,8 @@ TEST(FeldinfoAblehnung, WerteGegenStammdaten) {
     struct Case {
         char const* name;
         char const* jahr;
-        char const* zeile;         // line 3 of the file
-        char const* abgelehnt;     // part of the refusal, or null when admitted
+        char const* zeile;  // line 3 of the file
+        char const* abgelehnt;  // part of the refusal, or null when admitted
     } const cases[] = {
         {"Punkt statt Komma", "2009", "6000101 = \"12.50\"", "\"12.50\" is no number"},
         {"Tausenderpunkt", "2009", "6000101 = \"1.200,00\"", "\"1.200,00\" is no number"},
@@ -183,11 +192,13 @@ TEST(FeldinfoAblehnung, WerteGegenStammdaten) {
         {"U-Feld", "2009", "6000013 = \"1.\"", "is no number"},
         {"Textfeld nimmt alles", "2009", "6000022 = \"12.50\"", nullptr},
         {"unbekannter Schluessel", "2009", "6999999 = \"1\"", "6999999 is not a field of 2009"},
-        {"Schluessel des Jahres fehlt", "2008", "6000026 = \"1\"", "6000026 is not a field of 2008"},
+        {"Schluessel des Jahres fehlt", "2008", "6000026 = \"1\"",
+         "6000026 is not a field of 2008"},
         {"Zeile hinter der letzten", "2009", "6000101 = { 2 = \"1,00\" }", "row 2 of 6000101"},
         {"Zeile 99 einer Tabelle", "2009", "6007012 = { 99 = \"1,00\" }", nullptr},
         {"0200003 immer", "2009", "0200003 = { 13 = \"x\" }", nullptr},
-        {"Datum ungueltig", "2009", "6000303 = \"31.02.2009\"", "is no date of the format TT.MM.JJJJ"},
+        {"Datum ungueltig", "2009", "6000303 = \"31.02.2009\"",
+         "is no date of the format TT.MM.JJJJ"},
         {"Datum ohne Jahrhundert", "2009", "6000303 = \"01.01.0999\"", "is no date"},
         {"Datum gueltig", "2009", "6000303 = \"28.02.2009\"", nullptr},
         {"Schalttag 2009", "2009", "6000302 = \"29.02.\"", "is no date of the format TT.MM."},
@@ -202,8 +213,10 @@ TEST(FeldinfoAblehnung, WerteGegenStammdaten) {
             EXPECT_EQ(lauf.status, 2) << c.name << lauf;
             bool gefunden = false;
             for (std::string const& z : lauf.errLines())
-                if (z.rfind(stelle, 0) == 0 && z.find(c.abgelehnt) != std::string::npos) gefunden = true;
-            EXPECT_TRUE(gefunden) << c.name << ": expected " << stelle << "..." << c.abgelehnt << lauf;
+                if (z.rfind(stelle, 0) == 0 && z.find(c.abgelehnt) != std::string::npos)
+                    gefunden = true;
+            EXPECT_TRUE(gefunden) << c.name << ": expected " << stelle << "..." << c.abgelehnt
+                                  << lauf;
             ASSERT_EQ(lauf.lines.size(), 1u) << c.name << lauf;
             EXPECT_TRUE(lauf.lines[0].contains("error")) << c.name << lauf;
             EXPECT_FALSE(lauf.lines[0].contains("findings")) << c.name << lauf;
@@ -232,15 +245,18 @@ TEST(FeldinfoAblehnung, BetragMitPunktInDerFalldatei) {
 }
 
 TEST(FeldinfoAblehnung, AllowUnknownWarnt) {
-    e2e::CaseFile const fall("year = 2009\n[[form]]\n6999999 = \"1\"\n6000101 = { 2 = \"1,00\" }\n");
+    e2e::CaseFile const fall(
+        "year = 2009\n[[form]]\n6999999 = \"1\"\n6000101 = { 2 = \"1,00\" }\n");
     e2e::HostRun const lauf = e2e::runHost({"check", "--json", "--allow-unknown", fall.path()});
     EXPECT_NE(lauf.status, 2) << lauf;
     bool schluessel = false;
     bool zeile = false;
     for (std::string const& z : lauf.errLines()) {
-        if (z.rfind(fall.path() + ":3: warning: ", 0) == 0 && z.find("6999999") != std::string::npos)
+        if (z.rfind(fall.path() + ":3: warning: ", 0) == 0 &&
+            z.find("6999999") != std::string::npos)
             schluessel = true;
-        if (z.rfind(fall.path() + ":4: warning: ", 0) == 0 && z.find("row 2 of 6000101") != std::string::npos)
+        if (z.rfind(fall.path() + ":4: warning: ", 0) == 0 &&
+            z.find("row 2 of 6000101") != std::string::npos)
             zeile = true;
     }
     EXPECT_TRUE(schluessel) << lauf;
@@ -249,7 +265,8 @@ TEST(FeldinfoAblehnung, AllowUnknownWarnt) {
     EXPECT_TRUE(lauf.lines[0].contains("findings")) << lauf;
     // A malformed number is refused also under --allow-unknown.
     e2e::CaseFile const zahl("year = 2009\n[[form]]\n6000101 = \"12.50\"\n");
-    e2e::HostRun const abgelehnt = e2e::runHost({"check", "--json", "--allow-unknown", zahl.path()});
+    e2e::HostRun const abgelehnt =
+        e2e::runHost({"check", "--json", "--allow-unknown", zahl.path()});
     EXPECT_EQ(abgelehnt.status, 2) << abgelehnt;
     EXPECT_NE(abgelehnt.err.find(zahl.path() + ":3: "), std::string::npos) << abgelehnt;
 }

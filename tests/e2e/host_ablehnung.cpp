@@ -63,7 +63,7 @@ void pruefeAbgelehnt(e2e::HostRun const& lauf, std::string const& pfad, long zei
 
 struct Ablehnung {
     char const* datei;  // below tests/e2e/cases/host
-    long zeile;         // 0 for a fault of the whole file
+    long zeile;  // 0 for a fault of the whole file
     char const* sagt;  // a part of the message
 };
 
@@ -116,10 +116,10 @@ TEST(HostAblehnung, JedeAblehnungMitZeileUndDerNaechsteFallLaeuft) {
 // The near misses of the refusals above are checked.
 TEST(HostAblehnung, GrenzfaelleWerdenGeprueft) {
     static char const* const faelle[] = {
-        "zeile_99.toml",     // rows 1 and 99
-        "jahr_2005.toml",    // first registered year
-        "jahr_2010.toml",    // last registered year
-        "fallart_77.toml",   // case type given explicitly
+        "zeile_99.toml",  // rows 1 and 99
+        "jahr_2005.toml",  // first registered year
+        "jahr_2010.toml",  // last registered year
+        "fallart_77.toml",  // case type given explicitly
         "latin1_ende.toml",  // umlauts and U+00FF
     };
     for (char const* datei : faelle) {
@@ -217,7 +217,8 @@ TEST(HostAblehnung, ZuTiefeNamenUndZuVieleFormulare) {
         {"key in an inline table",
          "year = 2009\n[[form]]\n6007031 = { " + tief(40000) + " = \"x\" }\n", 3,
          "a key of 40000 dotted parts"},
-        {"four parts", "year = 2009\n[[form]]\n6007031.1.a.b = \"x\"\n", 3, "a key of 4 dotted parts"},
+        {"four parts", "year = 2009\n[[form]]\n6007031.1.a.b = \"x\"\n", 3,
+         "a key of 4 dotted parts"},
         {"four parts after a multi-line string",
          "year = 2009\nx = \"\"\"\na.b.c.d = 1\n\"\"\"\n[a.b.\"c\".d]\n", 5,
          "a table name of 4 dotted parts"},
@@ -285,11 +286,13 @@ TEST(HostAblehnung, DreiTeileUndNeunhundertneunundneunzigFormulareWerdenGeprueft
     };
     std::vector<Fall> const faelle = {
         {"999 forms", neunhundert},
-        {"three parts", "year = 2009\n[[form]]\n6007031.1 = \"Garage\"\n\"6007038\" . 1 = \"1200,00\"\n"},
+        {"three parts",
+         "year = 2009\n[[form]]\n6007031.1 = \"Garage\"\n\"6007038\" . 1 = \"1200,00\"\n"},
         {"names in strings and comments",
          "year = 2009 # a.b.c.d = 1\n[header]\nid2 = \"a.b.c.d.e\"\nid3 = 'x.y.z.w'\n"
          "ordnungs_text = \"\"\"\n[a.b.c.d]\n\\\"\"\" a.b.c.d\"\"\"\"\n"
-         "lang_text = '''\nq.r.s.t = 1\n'''\n[[form]]\n6000016 = \"[[form]] a.b.c.d\" # [[form]]\n"},
+         "lang_text = '''\nq.r.s.t = 1\n'''\n[[form]]\n6000016 = \"[[form]] a.b.c.d\" # "
+         "[[form]]\n"},
     };
     for (auto const& f : faelle) {
         SCOPED_TRACE(f.was);

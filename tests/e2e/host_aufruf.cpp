@@ -14,7 +14,7 @@ using e2e::json;
 // Calls that cannot be carried out: status 2, a diagnostic, nothing on standard output.
 TEST(HostAufruf, FalscheAufrufeGebenStatus2) {
     std::string const fall = e2e::casePath("host/vorsatz_2.toml");
-    std::vector<std::vector<std::string> > const faelle = {
+    std::vector<std::vector<std::string>> const faelle = {
         {},
         {"pruefe", fall},
         {"check"},
@@ -43,7 +43,7 @@ TEST(HostAufruf, FalscheAufrufeGebenStatus2) {
 // Options may stand after the files; "--" ends the options.
 TEST(HostAufruf, OptionenUndDateien) {
     std::string const fall = e2e::casePath("host/vorsatz_2.toml");
-    for (auto const& args : std::vector<std::vector<std::string> >{
+    for (auto const& args : std::vector<std::vector<std::string>>{
              {"check", fall, "--json"}, {"check", "--json", "--", fall}}) {
         e2e::HostRun lauf = e2e::runHost(args);
         EXPECT_EQ(lauf.status, 1) << lauf;

@@ -42,8 +42,9 @@ std::string hilfeZeile(std::string const& hilfe, std::string const& option) {
 TEST(HostBedienung, HilfeErklaertJedeOption) {
     struct Fall {
         std::vector<std::string> args;
-        std::vector<std::pair<std::string, std::string> > optionen;  // option, a word of its line
+        std::vector<std::pair<std::string, std::string>> optionen;  // option, a word of its line
     };
+    // clang-format off
     std::vector<Fall> const faelle = {
         {{"--help"}, {{"--plugin", "PATH"}, {"--version", "version"}, {"check", "check"},
                       {"field", "field"}, {"forms", "forms"}, {"plugin", "registration"}}},
@@ -60,6 +61,7 @@ TEST(HostBedienung, HilfeErklaertJedeOption) {
         {{"forms", "--help"}, {{"--json", "JSON"}, {"YEAR", "year"}}},
         {{"plugin", "--help"}, {{"--json", "JSON"}}},
     };
+    // clang-format on
     for (auto const& f : faelle) {
         SCOPED_TRACE(f.args.front() + (f.args.size() > 1 ? " " + f.args[1] : ""));
         e2e::HostRun lauf = e2e::runHost(f.args);
@@ -78,8 +80,8 @@ TEST(HostBedienung, VersionNenntHostUndPlugin) {
     e2e::HostRun lauf = e2e::runHost({"--version"});
     EXPECT_EQ(lauf.status, 0) << lauf;
     EXPECT_TRUE(lauf.err.empty()) << lauf;
-    EXPECT_EQ(lauf.out, std::string("vemo-host 17.4.6\n") + "plug-in          " + PRUVO_MODULE_PATH +
-                            "\n" + "product version  17, 4, 6, 64001\n" +
+    EXPECT_EQ(lauf.out, std::string("vemo-host 17.4.6\n") + "plug-in          " +
+                            PRUVO_MODULE_PATH + "\n" + "product version  17, 4, 6, 64001\n" +
                             "file version     2013, 3, 15, 0\n")
         << lauf;
 }
@@ -87,7 +89,7 @@ TEST(HostBedienung, VersionNenntHostUndPlugin) {
 // --plugin PATH loads that module (before or after the command, as --plugin=PATH too); a
 // module that cannot be loaded ends with status 2 and the reason.
 TEST(HostBedienung, PluginPfadLaedtDiesesModul) {
-    for (auto const& args : std::vector<std::vector<std::string> >{
+    for (auto const& args : std::vector<std::vector<std::string>>{
              {"--plugin", PRUVO_MODULE_PATH, "plugin", "--json"},
              {"plugin", "--json", std::string("--plugin=") + PRUVO_MODULE_PATH}}) {
         e2e::HostRun lauf = e2e::runHost(args);
@@ -168,7 +170,8 @@ TEST(HostBedienung, BefundeNennenDenStehendenWert) {
         ASSERT_TRUE(b.contains("values")) << b.dump();
         ASSERT_EQ(b.at("values").size(), b.at("fields").size()) << b.dump();
         for (size_t i = 0; i < b.at("fields").size(); ++i) {
-            auto it = gegeben.find({b.at("fields")[i].get<std::string>(), b.at("form").get<long>()});
+            auto it =
+                gegeben.find({b.at("fields")[i].get<std::string>(), b.at("form").get<long>()});
             json const soll = it == gegeben.end() ? json() : json(it->second);
             EXPECT_EQ(b.at("values")[i], soll) << b.dump();
             if (it != gegeben.end()) ++mitWert;
@@ -220,8 +223,9 @@ TEST(HostBedienung, MeldungenSagenWasZuSchreibenIst) {
     long const zeilen[] = {2, 4, 5, 6, 7, 8};
     for (size_t i = 0; i < soll.size(); ++i) {
         EXPECT_EQ(a.at("errors")[i].at("line"), zeilen[i]) << a.dump();
-        EXPECT_EQ(p + ":" + std::to_string(zeilen[i]) + ": " + a.at("errors")[i].value("message", ""),
-                  soll[i]);
+        EXPECT_EQ(
+            p + ":" + std::to_string(zeilen[i]) + ": " + a.at("errors")[i].value("message", ""),
+            soll[i]);
     }
     // The checked file after it.
     EXPECT_EQ(lauf.lines[1].value("verdict", ""), "not passed") << lauf;
@@ -229,8 +233,9 @@ TEST(HostBedienung, MeldungenSagenWasZuSchreibenIst) {
     // With --allow-unknown the unknown keys are warnings that still name the nearest keys.
     e2e::CaseFile zulassen("year = 2009\n[[form]]\n6000061 = \"x\"\n");
     e2e::HostRun warn = e2e::runHost({"check", "--allow-unknown", "--json", zulassen.path()});
-    EXPECT_TRUE(hatZeile(warn, zulassen.path() + ":3: warning: key 6000061 is not a field of 2009; "
-                                                 "did you mean 6000011, 6000016 or 6000021?; admitted"))
+    EXPECT_TRUE(hatZeile(warn, zulassen.path() +
+                                   ":3: warning: key 6000061 is not a field of 2009; "
+                                   "did you mean 6000011, 6000016 or 6000021?; admitted"))
         << warn;
     ASSERT_EQ(warn.lines.size(), 1u) << warn;
     EXPECT_EQ(e2e::schluessel(warn.lines[0]), e2e::checkedKeys()) << warn;

@@ -28,8 +28,7 @@ TEST(HostCheck, KopfFehlerGibtEinenBefundOhneFeldUndStatus1) {
     EXPECT_EQ(lauf.status, 1) << lauf;
     ASSERT_EQ(lauf.lines.size(), 1u) << lauf;
     json const& z = lauf.lines[0];
-    ASSERT_EQ(schluessel(z), e2e::checkedKeys())
-        << z.dump();
+    ASSERT_EQ(schluessel(z), e2e::checkedKeys()) << z.dump();
     EXPECT_EQ(z.at("file"), vorsatz2);
     EXPECT_EQ(z.at("result"), 1);
     EXPECT_EQ(z.at("tax_number"), "9198011310010");
@@ -59,8 +58,7 @@ TEST(HostCheck, JsonMitIdentitaetUndLatin1AlsUtf8) {
     ASSERT_NE(lauf.status, 2) << lauf;
     ASSERT_EQ(lauf.lines.size(), 1u) << lauf;
     json const& z = lauf.lines[0];
-    ASSERT_EQ(schluessel(z), e2e::checkedKeys())
-        << z.dump();
+    ASSERT_EQ(schluessel(z), e2e::checkedKeys()) << z.dump();
     EXPECT_EQ(z.at("identity"), (json{{"tax_number", "9198011310010"},
                                       {"id2", "Zwei \xc3\xbc"},
                                       {"id3", "Drei"},
@@ -75,8 +73,8 @@ TEST(HostCheck, JsonMitIdentitaetUndLatin1AlsUtf8) {
         if (b.at("channel") == "general")
             EXPECT_EQ(k, (std::set<std::string>{"rule", "result", "channel"})) << b.dump();
         else
-            EXPECT_EQ(k,
-                      (std::set<std::string>{"rule", "result", "channel", "fields", "form", "row", "values"}))
+            EXPECT_EQ(k, (std::set<std::string>{"rule", "result", "channel", "fields", "form",
+                                                "row", "values"}))
                 << b.dump();
     }
     for (auto const& w : z.at("written"))
@@ -122,8 +120,7 @@ TEST(HostCheck, FailAtZaehltJeDateiNeu) {
     EXPECT_EQ(lauf.status, 2) << lauf;
     ASSERT_EQ(lauf.lines.size(), 2u) << lauf;
     for (auto const& z : lauf.lines) {
-        EXPECT_EQ(schluessel(z), e2e::errorKeys())
-            << z.dump();
+        EXPECT_EQ(schluessel(z), e2e::errorKeys()) << z.dump();
         EXPECT_NE(z.value("error", "").find("call 1 "), std::string::npos) << z.dump();
         EXPECT_TRUE(e2e::sameFindings(z, {}));
         EXPECT_TRUE(e2e::sameWritten(z, {}));

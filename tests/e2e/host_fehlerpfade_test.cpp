@@ -80,7 +80,9 @@ json const befund = e2e::single("7", 600035, "6000016", 1, 1);
 json const schreiben = e2e::written("6001201", 2, 3, "12,50");
 
 // "Prüfung abgebrochen": the plug-in's Latin-1 text as UTF-8.
-std::string const vemoText = "Pr\xc3\xbc" "fung abgebrochen";
+std::string const vemoText =
+    "Pr\xc3\xbc"
+    "fung abgebrochen";
 
 // Two case files, each known to the stand-in's field information.
 struct Faelle {
@@ -106,18 +108,18 @@ struct Faelle {
 // What one file of a run gives.
 enum class Art {
     beantwortet,  // validate answered: result, identity, findings, written
-    geworfen,     // validate threw: error with the findings and writes made so far
-    ohneLauf      // a service failed before validate: an error, nothing made
+    geworfen,  // validate threw: error with the findings and writes made so far
+    ohneLauf  // a service failed before validate: an error, nothing made
 };
 
 struct Datei {
     Art art;
-    int result;                          // beantwortet: the answer of validate
-    std::vector<json> findings;          // beantwortet, geworfen
-    std::vector<json> written;           // beantwortet, geworfen
-    std::vector<std::string> fehler;     // parts of the error text (geworfen, ohneLauf)
-    bool widerspruch;                    // a warning that the answer disagrees with the findings
-    bool dialog;                         // a warning that the dialog was still open
+    int result;  // beantwortet: the answer of validate
+    std::vector<json> findings;  // beantwortet, geworfen
+    std::vector<json> written;  // beantwortet, geworfen
+    std::vector<std::string> fehler;  // parts of the error text (geworfen, ohneLauf)
+    bool widerspruch;  // a warning that the answer disagrees with the findings
+    bool dialog;  // a warning that the dialog was still open
 };
 
 struct Case {
@@ -141,6 +143,7 @@ Datei ohneLauf(std::vector<std::string> fehler) {
 // answer that disagrees with the findings is warned about and gives status 2; 2 outranks 1;
 // a dialog left open is closed with a warning, and the verdict stands.
 TEST(HostFehlerpfade, JederModusMitStatusMeldungenUndDemNaechstenFall) {
+    // clang-format off
     std::vector<Case> const faelle = {
         {"pass", "pass", {bestanden(), bestanden()}, 0},
         {"fail", "fail,pass", {nichtBestanden(), bestanden()}, 1},
@@ -177,6 +180,7 @@ TEST(HostFehlerpfade, JederModusMitStatusMeldungenUndDemNaechstenFall) {
         {"field information throws once", "feldinfo-throws-first",
          {ohneLauf({"Stammdaten nicht geladen"}), bestanden()}, 2},
     };
+    // clang-format on
     for (auto const& c : faelle) {
         SCOPED_TRACE(c.name);
         Faelle f;
@@ -198,26 +202,21 @@ TEST(HostFehlerpfade, JederModusMitStatusMeldungenUndDemNaechstenFall) {
             EXPECT_EQ(anzahlMit(warnungen, "dialog", false), d.widerspruch ? 1u : 0u) << lauf;
             switch (d.art) {
                 case Art::beantwortet:
-                    EXPECT_EQ(schluessel(z),
-                              e2e::checkedKeys())
-                        << z.dump();
+                    EXPECT_EQ(schluessel(z), e2e::checkedKeys()) << z.dump();
                     EXPECT_EQ(z.value("result", -1), d.result) << z.dump();
                     EXPECT_EQ(z.value("tax_number", ""), f.steuernummer(i)) << z.dump();
-                    EXPECT_EQ(z.value("identity", json()),
-                              (json{{"tax_number", f.steuernummer(i)},
-                                    {"id2", ""},
-                                    {"id3", ""},
-                                    {"case_type", 77},
-                                    {"year", f.jahr(i)}}))
+                    EXPECT_EQ(z.value("identity", json()), (json{{"tax_number", f.steuernummer(i)},
+                                                                 {"id2", ""},
+                                                                 {"id3", ""},
+                                                                 {"case_type", 77},
+                                                                 {"year", f.jahr(i)}}))
                         << z.dump();
                     EXPECT_TRUE(e2e::sameFindings(z, d.findings));
                     EXPECT_TRUE(e2e::sameWritten(z, d.written));
                     EXPECT_TRUE(fehler.empty()) << lauf;
                     break;
                 case Art::geworfen:
-                    EXPECT_EQ(schluessel(z),
-                              e2e::errorKeys())
-                        << z.dump();
+                    EXPECT_EQ(schluessel(z), e2e::errorKeys()) << z.dump();
                     EXPECT_TRUE(e2e::sameFindings(z, d.findings));
                     EXPECT_TRUE(e2e::sameWritten(z, d.written));
                     break;
@@ -258,8 +257,8 @@ TEST(HostFehlerpfade, AbgebrochenerLaufFuerEinenMenschen) {
         std::vector<std::string> w;
         std::string s;
         while (woerter >> s) w.push_back(s);
-        if (w == std::vector<std::string>{"600035", "7", "single", "6000016", "1", "1",
-                                          "\"Schmidt\""})
+        if (w ==
+            std::vector<std::string>{"600035", "7", "single", "6000016", "1", "1", "\"Schmidt\""})
             befundZeile = true;
         if (w == std::vector<std::string>{"6001201", "2", "3", "\"12,50\""}) schreibZeile = true;
     }
@@ -277,8 +276,8 @@ TEST(HostFehlerpfade, LadenScheitert) {
     };
     std::vector<Laden> const faelle = {
         {"init-false", {"vemo_plugin_initialize", "false"}},
-        {"init-throws", {"vemo_plugin_initialize", "VemoException", "4712",
-                         "Registrierung gescheitert"}},
+        {"init-throws",
+         {"vemo_plugin_initialize", "VemoException", "4712", "Registrierung gescheitert"}},
         {"types-throws", {"vemo_plugin_get_types", "keine Typen"}},
     };
     for (auto const& c : faelle) {
@@ -312,7 +311,8 @@ TEST(HostFehlerpfade, DieKopieLaedtDieBibliothekNebenSich) {
     std::string programm = FAKE_HOST_PATH;
     std::string const ende = "/bin/vemo-host";
     ASSERT_EQ(programm.substr(programm.size() - ende.size()), ende);
-    std::string const modul = programm.substr(0, programm.size() - ende.size()) + "/lib/libpruvo.so";
+    std::string const modul =
+        programm.substr(0, programm.size() - ende.size()) + "/lib/libpruvo.so";
 
     e2e::HostRun lauf = fakeHost("pass", {"plugin", "--json"});
     EXPECT_EQ(lauf.status, 0) << lauf;

@@ -49,10 +49,15 @@ TEST(HostInstallation, DerInstallierteBaumLaeuftAnAndererStelle) {
     // Moved: nothing may point back to where it was installed, nor to the build folder.
     ASSERT_EQ(std::rename(erst.c_str(), dann.c_str()), 0);
 
-    std::vector<std::string> const dateien = {
-        "bin/vemo-host", "lib/libpruvo.so", "lib/libvemoutil.so", "lib/libvemobasis.so",
-        "lib/libvemoplugin.so", "include/vemo/plugin.h", "include/vemo/feldinfo.h",
-        "share/doc/pruvo/case-file.md", "share/doc/pruvo/output.md"};
+    std::vector<std::string> const dateien = {"bin/vemo-host",
+                                              "lib/libpruvo.so",
+                                              "lib/libvemoutil.so",
+                                              "lib/libvemobasis.so",
+                                              "lib/libvemoplugin.so",
+                                              "include/vemo/plugin.h",
+                                              "include/vemo/feldinfo.h",
+                                              "share/doc/pruvo/case-file.md",
+                                              "share/doc/pruvo/output.md"};
     for (auto const& d : dateien) {
         struct stat st;
         EXPECT_EQ(stat((dann + "/").append(d).c_str(), &st), 0) << d << " is not installed";
@@ -82,7 +87,8 @@ TEST(HostInstallation, DerInstallierteBaumLaeuftAnAndererStelle) {
     EXPECT_EQ(installiert.lines[0].value("verdict", ""), "passed") << installiert;
 
     // It loads its own plug-in, beside its bin folder.
-    e2e::HostRun plugin = e2e::runProgram(dann + "/bin/vemo-host", {"plugin", "--json"}, ordner.dir());
+    e2e::HostRun plugin =
+        e2e::runProgram(dann + "/bin/vemo-host", {"plugin", "--json"}, ordner.dir());
     EXPECT_EQ(plugin.status, 0) << plugin;
     ASSERT_EQ(plugin.lines.size(), 1u) << plugin;
     EXPECT_EQ(plugin.lines[0].value("module", ""), dann + "/lib/libpruvo.so") << plugin;

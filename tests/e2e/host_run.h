@@ -42,11 +42,11 @@ using nlohmann::json;
 
 // One run of vemo-host.
 struct HostRun {
-    std::vector<std::string> args;      // the arguments after the program name
-    int status = -1;                    // exit status; 128 + signal number when killed by a signal
-    std::string out;                    // standard output as written
-    std::string err;                    // standard error as written
-    std::vector<json> lines;            // every non-empty line of standard output, parsed
+    std::vector<std::string> args;  // the arguments after the program name
+    int status = -1;  // exit status; 128 + signal number when killed by a signal
+    std::string out;  // standard output as written
+    std::string err;  // standard error as written
+    std::vector<json> lines;  // every non-empty line of standard output, parsed
     std::vector<std::string> badLines;  // lines of standard output that are no JSON
 
     // The lines of standard error, without their line ends.
@@ -142,8 +142,7 @@ inline HostRun runProgram(std::string const& program, std::vector<std::string> c
     close(errPipe[1]);
     detail::readAll(outPipe[0], errPipe[0], run.out, run.err);
     int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {}
     if (WIFEXITED(wstatus))
         run.status = WEXITSTATUS(wstatus);
     else if (WIFSIGNALED(wstatus))
@@ -279,8 +278,8 @@ inline ::testing::AssertionResult sameFindings(json const& line,
     json ohneWerte = line;
     json& got = ohneWerte.at("findings");
     for (size_t i = 0; i < got.size(); ++i) {
-        bool const erwartet = i < expected.size() && expected[i].is_object() &&
-                              expected[i].contains("values");
+        bool const erwartet =
+            i < expected.size() && expected[i].is_object() && expected[i].contains("values");
         if (!erwartet && got[i].is_object()) got[i].erase("values");
     }
     return detail::sameList(ohneWerte, "findings", expected);

@@ -98,7 +98,8 @@ void leseDefinierteSymbole(std::string const& pfad, std::vector<DynSymbol>& symb
             void const* const ende = std::memchr(anfang, '\0', namen.sh_size - sym.st_name);
             ASSERT_NE(ende, nullptr) << pfad << ": symbol name without end";
             symbole.push_back({std::string(anfang, static_cast<char const*>(ende)),
-                               static_cast<unsigned char>(ELF64_ST_TYPE(sym.st_info)), sym.st_shndx});
+                               static_cast<unsigned char>(ELF64_ST_TYPE(sym.st_info)),
+                               sym.st_shndx});
         }
     }
     ASSERT_EQ(dynsymAbschnitte, 1) << pfad;
@@ -121,7 +122,8 @@ TEST(ModulSymbole, GenauDieSechsExporte) {
                         std::back_inserter(unerwartet));
     std::set_difference(EXPORTE.begin(), EXPORTE.end(), namen.begin(), namen.end(),
                         std::back_inserter(fehlend));
-    EXPECT_EQ(namen, EXPORTE) << "unexpected:" << liste(unerwartet) << "\nmissing:" << liste(fehlend);
+    EXPECT_EQ(namen, EXPORTE) << "unexpected:" << liste(unerwartet)
+                              << "\nmissing:" << liste(fehlend);
 
     for (auto const& s : symbole) {
         EXPECT_EQ(s.typ, STT_FUNC) << s.name;
@@ -239,32 +241,37 @@ void pruefeRegistrierung(VEMOPluginV1 const& plugin, std::size_t mal) {
     for (std::size_t r = 0; r < mal; ++r) {
         std::string const wo = "registration " + std::to_string(r + 1);
 
-        auto const* pruef = dynamic_cast<VEMOValidierungsServiceErweiterung const*>(erw[2 * r].get());
+        auto const* pruef =
+            dynamic_cast<VEMOValidierungsServiceErweiterung const*>(erw[2 * r].get());
         ASSERT_NE(pruef, nullptr) << wo << ": extension 1 is no validation extension";
         EXPECT_EQ(pruef->getServiceFactoryName(), "vemo_plugin_get_check_service") << wo;
-        ASSERT_NO_FATAL_FAILURE(pruefeUnterfallarten(pruef->getUnterfallarten(), wo + ", validation"));
+        ASSERT_NO_FATAL_FAILURE(
+            pruefeUnterfallarten(pruef->getUnterfallarten(), wo + ", validation"));
         std::vector<int> bedingungen;
         for (Bedingung const& b : pruef->getVorbedingungen()) bedingungen.push_back(b.wert);
         EXPECT_EQ(bedingungen, (std::vector<int>{3, 1})) << wo;
         ASSERT_NO_FATAL_FAILURE(pruefeCheckServiceFabrik(pruef->getServiceFactoryName().c_str()));
 
-        auto const* feld = dynamic_cast<VEMOFeldInfoDatenServiceErweiterung const*>(erw[2 * r + 1].get());
+        auto const* feld =
+            dynamic_cast<VEMOFeldInfoDatenServiceErweiterung const*>(erw[2 * r + 1].get());
         ASSERT_NE(feld, nullptr) << wo << ": extension 2 is no field-information extension";
-        EXPECT_EQ(feld->getServiceFactoryName(), "PLUGIN_NAMESPACE_get_feldinfo_service_instance") << wo;
-        ASSERT_NO_FATAL_FAILURE(pruefeUnterfallarten(feld->getUnterfallarten(), wo + ", field information"));
+        EXPECT_EQ(feld->getServiceFactoryName(), "PLUGIN_NAMESPACE_get_feldinfo_service_instance")
+            << wo;
+        ASSERT_NO_FATAL_FAILURE(
+            pruefeUnterfallarten(feld->getUnterfallarten(), wo + ", field information"));
         EXPECT_TRUE(feld->getVorbedingungen().empty()) << wo;
         ASSERT_NO_FATAL_FAILURE(pruefeFeldInfoFabrik(feld->getServiceFactoryName().c_str()));
     }
 }
 
 enum class Schritt {
-    Typen,               // vemo_plugin_get_types on the row's list
-    Produktversion,      // getVemoSharedLibProductversion
-    Dateiversion,        // getVemoSharedLibFileversion
-    Initialisiere,       // vemo_plugin_initialize on a new plug-in object
-    InitialisiereErneut, // vemo_plugin_initialize again on the last plug-in object
-    Pruefdienst,         // the validation factory, by its exported name
-    FeldInfoDienst,      // the field-information factory, by its exported name
+    Typen,  // vemo_plugin_get_types on the row's list
+    Produktversion,  // getVemoSharedLibProductversion
+    Dateiversion,  // getVemoSharedLibFileversion
+    Initialisiere,  // vemo_plugin_initialize on a new plug-in object
+    InitialisiereErneut,  // vemo_plugin_initialize again on the last plug-in object
+    Pruefdienst,  // the validation factory, by its exported name
+    FeldInfoDienst,  // the field-information factory, by its exported name
 };
 
 char const* schrittName(Schritt s) {
@@ -282,12 +289,13 @@ char const* schrittName(Schritt s) {
 
 struct Reihenfolge {
     char const* name;
-    std::list<int> typenVorher;   // the host's list before the row
+    std::list<int> typenVorher;  // the host's list before the row
     std::vector<Schritt> schritte;
     std::list<int> typenNachher;  // the list after the row
 };
 
 using S = Schritt;
+// clang-format off
 Reihenfolge const REIHENFOLGEN[] = {
     {"the host's order", {}, {S::Typen, S::Initialisiere, S::Pruefdienst, S::FeldInfoDienst,
       S::Produktversion, S::Dateiversion}, {1}},
@@ -307,6 +315,7 @@ Reihenfolge const REIHENFOLGEN[] = {
       S::Initialisiere}, {1, 1, 1}},
     {"versions only", {5}, {S::Dateiversion, S::Produktversion, S::Produktversion, S::Dateiversion}, {5}},
 };
+// clang-format on
 
 // The exports depend on no order among them, and each may be called again.
 TEST(ModulReihenfolge, JedeReihenfolgeGibtDasGleiche) {
@@ -318,7 +327,7 @@ TEST(ModulReihenfolge, JedeReihenfolgeGibtDasGleiche) {
 
     for (Reihenfolge const& r : REIHENFOLGEN) {
         std::list<int> liste = r.typenVorher;
-        std::vector<std::unique_ptr<VEMOPluginV1> > plugins;
+        std::vector<std::unique_ptr<VEMOPluginV1>> plugins;
         std::vector<std::size_t> registrierungen;  // initialisations of each object
         for (std::size_t i = 0; i < r.schritte.size(); ++i) {
             Schritt const s = r.schritte[i];
@@ -348,10 +357,12 @@ TEST(ModulReihenfolge, JedeReihenfolgeGibtDasGleiche) {
                     ASSERT_FALSE(plugins.empty()) << "no plug-in object to initialise again";
                     EXPECT_TRUE(initialisiere(plugins.back().get()));
                     ++registrierungen.back();
-                    ASSERT_NO_FATAL_FAILURE(pruefeRegistrierung(*plugins.back(), registrierungen.back()));
+                    ASSERT_NO_FATAL_FAILURE(
+                        pruefeRegistrierung(*plugins.back(), registrierungen.back()));
                     break;
                 case S::Pruefdienst:
-                    ASSERT_NO_FATAL_FAILURE(pruefeCheckServiceFabrik("vemo_plugin_get_check_service"));
+                    ASSERT_NO_FATAL_FAILURE(
+                        pruefeCheckServiceFabrik("vemo_plugin_get_check_service"));
                     break;
                 case S::FeldInfoDienst:
                     ASSERT_NO_FATAL_FAILURE(
