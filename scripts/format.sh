@@ -5,8 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 format=$(command -v clang-format-14 || command -v clang-format)
-# The end-to-end tests are being reworked on another branch; they join after the merge.
-files=$(git ls-files '*.h' '*.cpp' | grep -v '^tests/e2e/')
+files=$(git ls-files '*.h' '*.cpp')
 if [ "${1:-}" = "--check" ]; then
   "$format" --dry-run --Werror $files
 else
