@@ -55,7 +55,7 @@ Ergebnis pruefe(bool allowUnknown) {
         aufruf.allowUnknown = allowUnknown;
         aufruf.dateien.push_back(datei);
         Ausgabe ausgabe;
-        e.status = befehlCheck(*plugin, aufruf, ausgabe);
+        e.status = static_cast<int>(befehlCheck(*plugin, aufruf, ausgabe));
         if (!ausgabe.abschliessen()) e.status = 2;
     }
     std::fclose(stdout);
@@ -98,7 +98,7 @@ std::string geschriebenAlsFallDatei(
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     plugin = new PluginModul();  // lives until the process ends, as in vemo-host
     std::string fehler;
-    if (plugin->laden(fehler) != PluginModul::Stand::geladen) {
+    if (plugin->laden(std::string(), fehler) != PluginModul::Stand::geladen) {
         std::fprintf(stderr, "check_run: cannot load the plug-in: %s\n", fehler.c_str());
         std::abort();
     }
