@@ -98,7 +98,6 @@ std::string geschriebenAlsFallDatei(
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     plugin = new PluginModul();  // lives until the process ends, as in vemo-host
     std::string fehler;
-    // The plug-in beside the program, as vemo-host loads it without --plugin.
     if (plugin->laden(std::string(), fehler) != PluginModul::Stand::geladen) {
         std::fprintf(stderr, "check_run: cannot load the plug-in: %s\n", fehler.c_str());
         std::abort();

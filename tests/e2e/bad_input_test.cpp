@@ -1,6 +1,8 @@
 // Bad input through the whole command, one table: every file is either refused by FILE:LINE
-// (status 2, {"file", "error"} naming that line, the case not checked) or checked (status 0 or
-// 1, the answer of validate), and the file after it on the same command line is still checked.
+// (status 2, the keys of a refusal with the first refusal's line, the case not checked), or
+// refused as a whole by FILE: when no line of it is at fault (it cannot be read, is too
+// large or no regular file), or checked (status 0 or 1, the answer of validate), and the file
+// after it on the same command line is still checked.
 // Where a file is checked although it is odd (a BOM, CRLF, a symlink), it gives the same
 // result, findings and writes as its plain twin.
 #include <gtest/gtest.h>
@@ -27,10 +29,13 @@ std::string schlecht(std::string const& name) { return e2e::casePath("bad/" + na
 std::string const einfach =
     "year = 2009\n[[form]]\n6000016 = \"Schmidt\"\n6000301 = \"48200,00\"\n";
 
+// A refusal of the whole file, which names no line.
+constexpr long GANZE_DATEI = -1;
+
 struct Fall {
     std::string was;
     std::string text;  // the bytes of the file (unless `pfad` is given)
-    long zeile;  // refused at this line; 0: checked
+    long zeile;  // refused at this line; 0: checked; GANZE_DATEI: refused as a whole
     std::string pfad = {};  // a path to check instead of a file with `text`
     std::string zwilling = {};  // for a checked file: a file whose result it must give
 };
@@ -60,13 +65,16 @@ void pruefe(Fall const& f, std::string const& pfad) {
     pruefeNaechste(lauf);
     json const& erste = lauf.lines.at(0);
     EXPECT_EQ(erste.value("file", ""), pfad);
-    if (f.zeile > 0) {
-        std::string const stelle = pfad + ":" + std::to_string(f.zeile) + ": ";
+    if (f.zeile != 0) {
+        std::string const stelle =
+            f.zeile > 0 ? pfad + ":" + std::to_string(f.zeile) + ": " : pfad + ": ";
         EXPECT_EQ(lauf.status, 2) << lauf;
         EXPECT_TRUE(hatZeile(lauf, stelle))
             << "expected a line starting \"" << stelle << "\"" << lauf;
-        EXPECT_EQ(erste.size(), 2u) << erste.dump();
-        EXPECT_NE(erste.value("error", "").find(stelle), std::string::npos) << erste.dump();
+        EXPECT_EQ(e2e::schluessel(erste), e2e::refusedKeys()) << erste.dump();
+        EXPECT_EQ(erste.value("verdict", ""), "refused") << erste.dump();
+        EXPECT_EQ(erste.value("error", "").rfind(stelle, 0), 0u) << erste.dump();
+        EXPECT_EQ(erste.at("line"), f.zeile > 0 ? json(f.zeile) : json()) << erste.dump();
         return;
     }
     ASSERT_TRUE(erste.contains("result")) << lauf;
@@ -102,7 +110,7 @@ TEST(BadInput, JedeDateiAbgelehntMitZeileOderGeprueftUndDieNaechsteLaeuft) {
         {"cut in a UTF-8 sequence", "", 3, schlecht("cut_in_utf8.toml")},
         {"cut in the header", "", 3, schlecht("cut_in_header.toml")},
         {"cut after a key", "", 3, schlecht("cut_after_key.toml")},
-        {"empty file", "", 1, schlecht("empty.toml")},
+        {"empty file", "", GANZE_DATEI, schlecht("empty.toml")},
         // Invalid UTF-8.
         {"Latin-1 byte in a value", "", 3, schlecht("latin1_byte_in_value.toml")},
         {"invalid UTF-8 in a comment", "", 2, schlecht("invalid_utf8_in_comment.toml")},
@@ -252,14 +260,14 @@ TEST(BadInput, GroesseUndArtDerDatei) {
 
     std::vector<Fall> const faelle = {
         {"16 MiB less one byte", "", 0, d + "/under.toml"},
-        {"16 MiB and one byte", "", 1, d + "/over.toml"},
-        {"a directory", "", 1, d + "/dir.toml"},
-        {"a FIFO", "", 1, d + "/fifo.toml"},
+        {"16 MiB and one byte", "", GANZE_DATEI, d + "/over.toml"},
+        {"a directory", "", GANZE_DATEI, d + "/dir.toml"},
+        {"a FIFO", "", GANZE_DATEI, d + "/fifo.toml"},
         {"a symlink to a case file", "", 0, d + "/link.toml", einfach},
-        {"a symlink to a FIFO", "", 1, d + "/link_fifo.toml"},
-        {"a dangling symlink", "", 1, d + "/link_dangling.toml"},
-        {"a symlink to a directory", "", 1, d + "/link_dir.toml"},
-        {"a file that does not exist", "", 1, d + "/missing.toml"},
+        {"a symlink to a FIFO", "", GANZE_DATEI, d + "/link_fifo.toml"},
+        {"a dangling symlink", "", GANZE_DATEI, d + "/link_dangling.toml"},
+        {"a symlink to a directory", "", GANZE_DATEI, d + "/link_dir.toml"},
+        {"a file that does not exist", "", GANZE_DATEI, d + "/missing.toml"},
     };
     for (auto const& f : faelle) pruefe(f, f.pfad);
     // The directory holds more than the CaseFile wrote.
