@@ -20,7 +20,7 @@ using e2e::json;
 
 // Checked after every file: header kind 2 fails the header check with 10072 and nothing is
 // written.
-std::string const naechste = e2e::casePath("host/vorsatz_2.toml");
+std::string const naechste = e2e::nextCaseAfterRefusal();
 
 // Case files kept in tests/e2e/cases/bad.
 std::string schlecht(std::string const& name) { return e2e::casePath("bad/" + name); }
@@ -40,43 +40,20 @@ struct Fall {
     std::string zwilling = {};  // for a checked file: a file whose result it must give
 };
 
-bool hatZeile(e2e::HostRun const& lauf, std::string const& anfang) {
-    for (auto const& z : lauf.errLines())
-        if (z.compare(0, anfang.size(), anfang) == 0) return true;
-    return false;
-}
-
-void pruefeNaechste(e2e::HostRun const& lauf) {
-    ASSERT_EQ(lauf.lines.size(), 2u) << lauf;
-    json const& weiter = lauf.lines[1];
-    EXPECT_EQ(weiter.value("file", ""), naechste);
-    EXPECT_FALSE(weiter.contains("error")) << weiter.dump();
-    EXPECT_EQ(weiter.value("result", -1), 1) << weiter.dump();
-    EXPECT_TRUE(e2e::sameFindings(weiter, {e2e::general("0", 10072)}));
-    EXPECT_TRUE(e2e::sameWritten(weiter, {}));
-}
-
 void pruefe(Fall const& f, std::string const& pfad) {
     SCOPED_TRACE(f.was);
     e2e::HostRun lauf = e2e::runHost({"check", "--json", pfad, naechste});
     EXPECT_TRUE(lauf.badLines.empty()) << lauf;
     EXPECT_EQ(lauf.err.find("Sanitizer"), std::string::npos) << lauf;
     ASSERT_LE(lauf.status, 2) << lauf;
-    pruefeNaechste(lauf);
-    json const& erste = lauf.lines.at(0);
-    EXPECT_EQ(erste.value("file", ""), pfad);
     if (f.zeile != 0) {
-        std::string const stelle =
-            f.zeile > 0 ? pfad + ":" + std::to_string(f.zeile) + ": " : pfad + ": ";
-        EXPECT_EQ(lauf.status, 2) << lauf;
-        EXPECT_TRUE(hatZeile(lauf, stelle))
-            << "expected a line starting \"" << stelle << "\"" << lauf;
-        EXPECT_EQ(e2e::schluessel(erste), e2e::refusedKeys()) << erste.dump();
-        EXPECT_EQ(erste.value("verdict", ""), "refused") << erste.dump();
-        EXPECT_EQ(erste.value("error", "").rfind(stelle, 0), 0u) << erste.dump();
-        EXPECT_EQ(erste.at("line"), f.zeile > 0 ? json(f.zeile) : json()) << erste.dump();
+        e2e::expectRefused(lauf, pfad, f.zeile > 0 ? f.zeile : 0, "");
         return;
     }
+    ASSERT_EQ(lauf.lines.size(), 2u) << lauf;
+    e2e::expectNextCaseChecked(lauf.lines[1]);
+    json const& erste = lauf.lines.at(0);
+    EXPECT_EQ(erste.value("file", ""), pfad);
     ASSERT_TRUE(erste.contains("result")) << lauf;
     EXPECT_FALSE(erste.contains("error")) << lauf;
     int const antwort = erste.at("result");

@@ -15,50 +15,11 @@ namespace {
 
 using e2e::json;
 
-// The file checked after each refused one: header kind 2 for case type 77 fails the header
-// check with 10072 (rule id 0, no field) and nothing is written into the case.
-std::string const naechste = e2e::casePath("host/vorsatz_2.toml");
+std::string const naechste = e2e::nextCaseAfterRefusal();
 
-bool hatZeile(e2e::HostRun const& lauf, std::string const& anfang, std::string const& teil) {
-    for (auto const& z : lauf.errLines())
-        if (z.compare(0, anfang.size(), anfang) == 0 && z.find(teil) != std::string::npos)
-            return true;
-    return false;
-}
-
-// The refused file gives the keys of a refusal with the first refusal's line, or null
-// for a fault of the whole file, which is shown as "FILE: ..." without a line; the next
-// file is checked as usual.
 void pruefeAbgelehnt(e2e::HostRun const& lauf, std::string const& pfad, long zeile,
                      std::string const& sagt) {
-    std::string const anfang = pfad + (zeile > 0 ? ":" + std::to_string(zeile) : "") + ": ";
-    EXPECT_EQ(lauf.status, 2) << lauf;
-    EXPECT_TRUE(hatZeile(lauf, anfang, sagt))
-        << "expected a line starting \"" << anfang << "\" saying \"" << sagt << "\"" << lauf;
-    EXPECT_TRUE(lauf.badLines.empty()) << lauf;
-    ASSERT_EQ(lauf.lines.size(), 2u) << lauf;
-    json const& abgelehnt = lauf.lines[0];
-    EXPECT_EQ(e2e::schluessel(abgelehnt), e2e::refusedKeys()) << abgelehnt.dump();
-    EXPECT_EQ(abgelehnt.value("file", ""), pfad);
-    EXPECT_EQ(abgelehnt.value("verdict", ""), "refused");
-    EXPECT_EQ(abgelehnt.value("status", -1), 2);
-    EXPECT_EQ(abgelehnt.at("line"), zeile > 0 ? json(zeile) : json()) << abgelehnt.dump();
-    ASSERT_TRUE(abgelehnt.contains("error") && abgelehnt.at("error").is_string())
-        << abgelehnt.dump();
-    EXPECT_EQ(abgelehnt.at("error").get<std::string>().rfind(anfang, 0), 0u) << abgelehnt.dump();
-    ASSERT_TRUE(abgelehnt.at("errors").is_array() && !abgelehnt.at("errors").empty())
-        << abgelehnt.dump();
-    json const& erste = abgelehnt.at("errors").at(0);
-    EXPECT_EQ(erste.at("line"), abgelehnt.at("line")) << abgelehnt.dump();
-    EXPECT_NE(erste.value("message", "").find(sagt), std::string::npos) << abgelehnt.dump();
-    EXPECT_EQ(abgelehnt.value("errors_not_shown", -1), 0) << abgelehnt.dump();
-
-    json const& weiter = lauf.lines[1];
-    EXPECT_EQ(weiter.value("file", ""), naechste);
-    EXPECT_FALSE(weiter.contains("error")) << weiter.dump();
-    EXPECT_EQ(weiter.value("result", -1), 1) << weiter.dump();
-    EXPECT_TRUE(e2e::sameFindings(weiter, {e2e::general("0", 10072)}));
-    EXPECT_TRUE(e2e::sameWritten(weiter, {}));
+    e2e::expectRefused(lauf, pfad, zeile, sagt);
 }
 
 struct Ablehnung {
@@ -149,7 +110,7 @@ TEST(HostAblehnung, JederFehlerEinerDateiMitSeinerZeile) {
         {11, "U+20AC"},
     };
     for (auto const& e : erwartet)
-        EXPECT_TRUE(hatZeile(lauf, pfad + ":" + std::to_string(e.zeile) + ": ", e.sagt))
+        EXPECT_TRUE(e2e::hasErrLine(lauf, pfad + ":" + std::to_string(e.zeile) + ": ", e.sagt))
             << "line " << e.zeile << ": " << e.sagt << lauf;
     // Without --json the person is told the case was not checked.
     EXPECT_NE(lauf.out.find("REFUSED"), std::string::npos) << lauf;
@@ -324,7 +285,7 @@ TEST(HostAblehnung, DateinameMitSteuerzeichenWirdMaskiert) {
     e2e::HostRun lauf = e2e::runHost({"check", fall.path()});
     EXPECT_EQ(lauf.status, 2) << lauf;
     std::string const gezeigt = fall.dir() + "/a\\tb.toml:2: unknown name 'years'";
-    EXPECT_TRUE(hatZeile(lauf, gezeigt, "")) << lauf;
+    EXPECT_TRUE(e2e::hasErrLine(lauf, gezeigt, "")) << lauf;
     EXPECT_EQ(lauf.err.find('\t'), std::string::npos) << lauf;
     EXPECT_EQ(lauf.out.find('\t'), std::string::npos) << lauf;
 }

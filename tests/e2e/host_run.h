@@ -319,4 +319,54 @@ inline json lastWritten(json const& line, std::string const& field, long form, l
     return value;
 }
 
+// The file that the refusal tests check after each refused one: header kind 2 for case
+// type 77 fails the header check with 10072 (rule id 0, no field) and nothing is written.
+inline std::string nextCaseAfterRefusal() { return casePath("host/vorsatz_2.toml"); }
+
+// That file's line, checked as usual after the refusal before it.
+inline void expectNextCaseChecked(json const& weiter) {
+    EXPECT_EQ(weiter.value("file", ""), nextCaseAfterRefusal());
+    EXPECT_FALSE(weiter.contains("error")) << weiter.dump();
+    EXPECT_EQ(weiter.value("result", -1), 1) << weiter.dump();
+    EXPECT_TRUE(sameFindings(weiter, {general("0", 10072)}));
+    EXPECT_TRUE(sameWritten(weiter, {}));
+}
+
+// A line of standard error that starts with `anfang` and holds `teil`.
+inline bool hasErrLine(HostRun const& lauf, std::string const& anfang, std::string const& teil) {
+    for (auto const& z : lauf.errLines())
+        if (z.compare(0, anfang.size(), anfang) == 0 && z.find(teil) != std::string::npos)
+            return true;
+    return false;
+}
+
+// `check --json FILE NEXT` where FILE is refused: "FILE:LINE: ..." (or "FILE: ..." for a fault
+// of the whole file, `zeile` 0) saying `sagt` on standard error, the keys of a refusal with the
+// first refusal's line, status 2, and the next file checked as usual.
+inline void expectRefused(HostRun const& lauf, std::string const& pfad, long zeile,
+                          std::string const& sagt) {
+    std::string const anfang = pfad + (zeile > 0 ? ":" + std::to_string(zeile) : "") + ": ";
+    EXPECT_EQ(lauf.status, 2) << lauf;
+    EXPECT_TRUE(hasErrLine(lauf, anfang, sagt))
+        << "expected a line starting \"" << anfang << "\" saying \"" << sagt << "\"" << lauf;
+    EXPECT_TRUE(lauf.badLines.empty()) << lauf;
+    ASSERT_EQ(lauf.lines.size(), 2u) << lauf;
+    json const& abgelehnt = lauf.lines[0];
+    EXPECT_EQ(schluessel(abgelehnt), refusedKeys()) << abgelehnt.dump();
+    EXPECT_EQ(abgelehnt.value("file", ""), pfad);
+    EXPECT_EQ(abgelehnt.value("verdict", ""), "refused");
+    EXPECT_EQ(abgelehnt.value("status", -1), 2);
+    EXPECT_EQ(abgelehnt.at("line"), zeile > 0 ? json(zeile) : json()) << abgelehnt.dump();
+    ASSERT_TRUE(abgelehnt.contains("error") && abgelehnt.at("error").is_string())
+        << abgelehnt.dump();
+    EXPECT_EQ(abgelehnt.at("error").get<std::string>().rfind(anfang, 0), 0u) << abgelehnt.dump();
+    ASSERT_TRUE(abgelehnt.at("errors").is_array() && !abgelehnt.at("errors").empty())
+        << abgelehnt.dump();
+    json const& erste = abgelehnt.at("errors").at(0);
+    EXPECT_EQ(erste.at("line"), abgelehnt.at("line")) << abgelehnt.dump();
+    EXPECT_NE(erste.value("message", "").find(sagt), std::string::npos) << abgelehnt.dump();
+    EXPECT_EQ(abgelehnt.value("errors_not_shown", -1), 0) << abgelehnt.dump();
+    expectNextCaseChecked(lauf.lines[1]);
+}
+
 }  // namespace e2e
