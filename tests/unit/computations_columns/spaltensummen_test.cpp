@@ -361,6 +361,8 @@ TEST(Spaltensummen, AusnahmeBeendetDieRechnung) {
 
 // The logger is asked again while the host has none, and kept once it has one.
 TEST(Spaltensummen, LoggerDerSummenberechnung) {
+    // A copy on purpose: the test changes the configuration and restores this one.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     vemo::host::HostKonfiguration const vorher = vemo::host::konfiguration();
     vemo::host::HostKonfiguration ohne = vorher;
     ohne.log = false;

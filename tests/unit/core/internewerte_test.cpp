@@ -18,7 +18,6 @@ namespace {
 using vemo::host::Kopfdaten;
 using vemo::host::MemorySteuerFall;
 using vemo::host::RecordingPruefErgebnis;
-using vemo::host::Schreibvorgang;
 
 using gemeinsam::Geschrieben;
 using gemeinsam::vergleiche;

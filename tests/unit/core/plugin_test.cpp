@@ -28,10 +28,13 @@ struct VersionFall {
 
 TEST(Exports, VersionstexteGenauSoLang) {
     // clang-format off
+    // The expected texts end in the NUL that the version functions write.
+    // NOLINTBEGIN(bugprone-string-constructor)
     VersionFall const faelle[] = {
         {"product version", &getVemoSharedLibProductversion, std::string("17, 4, 6, 64001", 16)},
         {"file version", &getVemoSharedLibFileversion, std::string("2013, 3, 15, 0", 15)},
     };
+    // NOLINTEND(bugprone-string-constructor)
     // clang-format on
     for (VersionFall const& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -117,6 +120,8 @@ TEST(Exports, Traces) {
         {"no log", false, false, false},
     };
     // clang-format on
+    // A copy on purpose: the test changes the configuration and restores this one.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     vemo::host::HostKonfiguration const vorher = vemo::host::konfiguration();
     for (TraceFall const& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -76,11 +76,14 @@ TEST(GermanLexOrder, MengeBehaeltNurDenErstenGleichwertigen) {
 
 TEST(GermanLexOrder, ReihenfolgeEinerMenge) {
     vemo::data::AuswahlWerte werte;
+    // "\xe4" "rger" is split so that the hex escape ends before the "r".
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
     for (char const* w : {"Zebra",
                           "\xe4"
                           "rger",
                           "apfel", "_x", "\xe9", "Abend"})
         werte.insert(w);
+    // NOLINTEND(bugprone-suspicious-missing-comma)
     std::string folge;
     for (std::string const& w : werte) folge += w + "|";
     // e-acute (negative byte) first, then _ (0x5F), then a... by spelt-out form.

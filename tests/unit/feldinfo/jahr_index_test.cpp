@@ -28,7 +28,9 @@ TEST(JahrIndex, AndereTexteMitMeldung) {
             pruvo::getJahrIndex(jahr);
             ADD_FAILURE() << "kein Fehler fuer '" << jahr << "'";
         } catch (std::logic_error const& e) {
-            EXPECT_EQ(std::string(e.what()), "Jahr: " + jahr + ende) << jahr;
+            std::string erwartet = "Jahr: ";
+            erwartet.append(jahr).append(ende);
+            EXPECT_EQ(std::string(e.what()), erwartet) << jahr;
         }
     }
 }

@@ -20,9 +20,9 @@ FormatZeiger neuesFormat(char buchstabe) {
     return FormatZeiger(new vemo::vemobasis::FeldFormatJa("X", buchstabe));
 }
 
-Kennzahl satz(std::string const& feld, FormatZeiger format, std::string const& maxLaenge = "",
-              std::string const& eingefKZ = " ", std::string const& maxMZI = "1",
-              unsigned long lfdNr = 1, unsigned long zeile = 1) {
+Kennzahl satz(std::string const& feld, FormatZeiger const& format,
+              std::string const& maxLaenge = "", std::string const& eingefKZ = " ",
+              std::string const& maxMZI = "1", unsigned long lfdNr = 1, unsigned long zeile = 1) {
     return Kennzahl(Veranlagungszeitraum(2009, "YYYY"), feld, lfdNr, zeile, "20", "", "111", format,
                     false, "", maxLaenge, eingefKZ, maxMZI);
 }
@@ -51,7 +51,7 @@ TEST(Kennzahl, KopieTeiltDasFormat) {
         Kennzahl const a = satz("6000101", format);
         EXPECT_EQ(format.use_count(), 2);
         {
-            Kennzahl const b(a);
+            Kennzahl const b(a);  // NOLINT(performance-unnecessary-copy-initialization): tested
             EXPECT_EQ(b.getFormat().get(), format.get());
             EXPECT_EQ(format.use_count(), 3);
         }
@@ -101,7 +101,7 @@ TEST(Kennzahl, ZuweisungAnSichSelbst) {
 
 TEST(Kennzahl, LeeresFormatKopierbar) {
     Kennzahl a = satz("6000101", FormatZeiger());
-    Kennzahl b(a);
+    Kennzahl b(a);  // NOLINT(performance-unnecessary-copy-initialization): the copy is tested
     Kennzahl c = satz("6000201", FormatZeiger());
     c = b;
     EXPECT_FALSE(b.getFormat());

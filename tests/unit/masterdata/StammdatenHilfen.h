@@ -28,6 +28,7 @@ inline pruvo::VordruckGroup const& gruppe(int jahr) {
 inline std::vector<std::string> feldKeys(int jahr) {
     std::vector<std::string> keys;
     pruvo::t_feld_jahr const& z = feldJahr(jahr);
+    keys.reserve(static_cast<std::size_t>(z.anzahlFelder));
     for (int i = 0; i < z.anzahlFelder; ++i) keys.push_back(text(z.felder[i]->feldkennung));
     return keys;
 }

@@ -95,6 +95,7 @@ private:
 
 std::vector<std::string> sachbereiche(std::vector<pruvo::Kennzahl> const& e) {
     std::vector<std::string> s;
+    s.reserve(e.size());
     for (pruvo::Kennzahl const& k : e) s.push_back(k.getSachbereich());
     return s;
 }

@@ -158,7 +158,7 @@ TEST(Ausgabedatei, NextNameIsBuiltAndDiscarded) {
     naechsteAusgabedatei(verzeichnis + "/gibt-es-nicht");
     leereOperation();
     for (std::string const& name : vorher)
-        if (name != "." && name != "..") std::remove((verzeichnis + "/" + name).c_str());
+        if (name != "." && name != "..") std::remove((verzeichnis + "/").append(name).c_str());
     rmdir(verzeichnis.c_str());
 }
 

@@ -63,10 +63,10 @@ Regel::Regel(char const* t) : text(t), nummer(nurZiffern(text) ? std::stol(text)
 std::string L(long ergebnisId, char const* feld, long form, long zeile) {
     return befund("list", Regel(1), ergebnisId, feld, form, zeile);
 }
-std::string LD(long ergebnisId, Regel regel, char const* feld, long form, long zeile) {
+std::string LD(long ergebnisId, Regel const& regel, char const* feld, long form, long zeile) {
     return befund("list", regel, ergebnisId, feld, form, zeile);
 }
-std::string S(long ergebnisId, Regel regel, char const* feld, long form, long zeile) {
+std::string S(long ergebnisId, Regel const& regel, char const* feld, long form, long zeile) {
     return befund("single", regel, ergebnisId, feld, form, zeile);
 }
 

@@ -36,9 +36,10 @@ struct Regel {
 // L: the list channel through meldeFehler (rule id 1).
 std::string L(long ergebnisId, char const* feld, long form = 1, long zeile = 1);
 // LD: the list entry called directly, with the rule's own rule id.
-std::string LD(long ergebnisId, Regel regel, char const* feld, long form = 1, long zeile = 1);
+std::string LD(long ergebnisId, Regel const& regel, char const* feld, long form = 1,
+               long zeile = 1);
 // S: the single-field entry addFehler, with the rule's own rule id.
-std::string S(long ergebnisId, Regel regel, char const* feld, long form = 1, long zeile = 1);
+std::string S(long ergebnisId, Regel const& regel, char const* feld, long form = 1, long zeile = 1);
 
 struct Fall {
     std::string name;
