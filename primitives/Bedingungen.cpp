@@ -25,11 +25,6 @@ inline int status(std::string const& feld, std::string const& zeile, std::string
 
 // --- single field ----------------------------------------------------------------------
 
-bool isVorhanden(SteuerIdSatz*, std::string const&, std::string const& feld,
-                 std::string const& zeile, std::string const& vordruck) {
-    return isWertVorhanden(feld, zeile, vordruck);
-}
-
 std::string getWertText(SteuerIdSatz*, std::string const&, std::string const& feld,
                         std::string const& zeile, std::string const& vordruck) {
     return getWertRef(feld, zeile, vordruck);

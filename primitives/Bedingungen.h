@@ -18,8 +18,12 @@ typedef std::map<std::string, int> FeldZeilenMap;
 
 // --- single field ----------------------------------------------------------------------
 
-bool isVorhanden(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,
-                 std::string const& zeile, std::string const& vordruck);
+// The presence test, asked more than any other question of a run: inline, so that it costs
+// only its three host calls.
+inline bool isVorhanden(SteuerIdSatz*, std::string const&, std::string const& feld,
+                        std::string const& zeile, std::string const& vordruck) {
+    return isWertVorhanden(feld, zeile, vordruck);
+}
 
 // A copy of the stored text, asked without a presence test.
 std::string getWertText(SteuerIdSatz* satz, std::string const& jahr, std::string const& feld,

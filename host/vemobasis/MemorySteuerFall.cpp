@@ -63,7 +63,8 @@ MemorySteuerFall::MemorySteuerFall(long j, int f, long anzahlEuer, Kopfdaten con
       fallart(f),
       euer(anzahlEuer),
       kopf(k),
-      spalten(ANFANGSGROESSE, Spalte{LEER, 0, {}}),
+      spalten(ANFANGSGROESSE, Spalte{LEER, 0, nullptr, 0, 0}),
+      maske(ANFANGSGROESSE - 1),
       verschiebung(64 - ANFANGSBITS) {
     steuerFallId.steuerId.steuerNummer = k.steuernummer;
 }
@@ -78,18 +79,17 @@ MemorySteuerFall::Eintrag* MemorySteuerFall::findeInMap(std::string_view kennzah
 
 void MemorySteuerFall::trageEin(std::uint64_t k, long lfdNr, std::size_t zeile, Eintrag* e) {
     if (!findeSpalte(k, lfdNr) && 2 * (belegt + 1) > spalten.size()) {
-        std::vector<Spalte> alt(2 * spalten.size());
-        for (Spalte& p : alt) p.kennung = LEER;
+        std::vector<Spalte> alt(2 * spalten.size(), Spalte{LEER, 0, nullptr, 0, 0});
         alt.swap(spalten);
+        maske = spalten.size() - 1;
         --verschiebung;
-        for (Spalte& p : alt) {
+        for (Spalte const& p : alt) {
             if (p.kennung == LEER) continue;
             std::size_t i = platzFuer(p.kennung, p.lfdNr);
-            while (spalten[i].kennung != LEER) i = (i + 1) & (spalten.size() - 1);
-            spalten[i] = std::move(p);
+            while (spalten[i].kennung != LEER) i = (i + 1) & maske;
+            spalten[i] = p;
         }
     }
-    std::size_t const maske = spalten.size() - 1;
     std::size_t i = platzFuer(k, lfdNr);
     while (spalten[i].kennung != LEER && !(spalten[i].kennung == k && spalten[i].lfdNr == lfdNr))
         i = (i + 1) & maske;
@@ -97,10 +97,15 @@ void MemorySteuerFall::trageEin(std::uint64_t k, long lfdNr, std::size_t zeile, 
     if (p.kennung == LEER) {
         p.kennung = k;
         p.lfdNr = lfdNr;
+        p.ablage = static_cast<std::uint32_t>(zeilenAblage.size());
+        zeilenAblage.emplace_back();
         ++belegt;
     }
-    if (p.zeilen.size() <= zeile) p.zeilen.resize(zeile + 1, nullptr);
-    p.zeilen[zeile] = e;
+    std::vector<Eintrag*>& zeilen = zeilenAblage[p.ablage];
+    if (zeilen.size() <= zeile) zeilen.resize(zeile + 1, nullptr);
+    zeilen[zeile] = e;
+    p.zeilen = zeilen.data();
+    p.anzahlZeilen = static_cast<std::uint32_t>(zeilen.size());
 }
 
 MemorySteuerFall::Eintrag& MemorySteuerFall::schreibe(std::string const& kennzahl, long lfdNr,
@@ -152,7 +157,14 @@ bool MemorySteuerFall::setFeldWert(FeldSchluessel const& feld, std::string const
 
 std::string const& MemorySteuerFall::getFeldWert(bool*, std::string const& kennzahl, long lfdNr,
                                                  long index) {
-    zaehleAufruf("VEMOSteuerFallBase::getFeldWert");
+    if (zaehleAufrufBisGrenze()) return getFeldWertAnDerGrenze(kennzahl, lfdNr, index);
+    Eintrag* e = finde(kennzahl, lfdNr, index);
+    return e ? e->wert : leer;
+}
+
+std::string const& MemorySteuerFall::getFeldWertAnDerGrenze(std::string const& kennzahl, long lfdNr,
+                                                            long index) const {
+    pruefeInjektion("VEMOSteuerFallBase::getFeldWert");
     Eintrag* e = finde(kennzahl, lfdNr, index);
     return e ? e->wert : leer;
 }
@@ -177,8 +189,19 @@ bool MemorySteuerFall::hatFeldWert(std::string const& kennzahl, long lfdNr, long
 }
 
 bool MemorySteuerFall::isFeldVorhanden(int, std::string const& kennzahl, long lfdNr, long index) {
-    zaehleAufruf("VEMOSteuerFallBase::isFeldVorhanden");
+    if (zaehleAufrufBisGrenze()) return isFeldVorhandenAnDerGrenze(kennzahl, lfdNr, index);
+    if (!imFeld(kennzahl, index)) return isInMap(kennzahl, lfdNr, index);
+    return findeImFeld(kennzahl, lfdNr, index) != nullptr;
+}
+
+bool MemorySteuerFall::isFeldVorhandenAnDerGrenze(std::string const& kennzahl, long lfdNr,
+                                                  long index) const {
+    pruefeInjektion("VEMOSteuerFallBase::isFeldVorhanden");
     return finde(kennzahl, lfdNr, index) != nullptr;
+}
+
+bool MemorySteuerFall::isInMap(std::string_view kennzahl, long lfdNr, long index) const {
+    return findeInMap(kennzahl, lfdNr, index) != nullptr;
 }
 
 bool MemorySteuerFall::isFeldVorhanden(char const* kennzahl, long lfdNr, long index) {

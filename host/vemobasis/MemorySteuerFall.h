@@ -159,13 +159,15 @@ public:
 
 private:
     class Iterator;
-    // One place of the flat look-up table: a key of seven characters at a form, the key's
-    // characters held as one number (see kennung), or LEER; and the entries of its rows, by
-    // row number (null: no entry).
+    // One place of the flat look-up table, 32 bytes: a key of seven characters at a form,
+    // the key's characters held as one number (see kennung), or LEER; and a view on the
+    // entries of its rows, by row number (null: no entry), which zeilenAblage owns.
     struct Spalte {
         std::uint64_t kennung;
         long lfdNr;
-        std::vector<Eintrag*> zeilen;
+        Eintrag* const* zeilen;
+        std::uint32_t anzahlZeilen;
+        std::uint32_t ablage;  // index of the rows in zeilenAblage
     };
     static constexpr std::uint64_t LEER = ~std::uint64_t(0);
     static constexpr unsigned long ZEILEN = 1024;  // rows 0 to 1023 are held in the table
@@ -196,20 +198,31 @@ private:
     }
     // The rows of a key and form; null when none of them has an entry.
     Spalte const* findeSpalte(std::uint64_t k, long lfdNr) const {
-        std::size_t const maske = spalten.size() - 1;
+        Spalte const* const platz = spalten.data();
         for (std::size_t i = platzFuer(k, lfdNr);; i = (i + 1) & maske) {
-            Spalte const& p = spalten[i];
+            Spalte const& p = platz[i];
             if (p.kennung == k && p.lfdNr == lfdNr) return &p;
             if (p.kennung == LEER) return nullptr;
         }
     }
     Eintrag* finde(std::string_view kennzahl, long lfdNr, long index) const {
         if (!imFeld(kennzahl, index)) return findeInMap(kennzahl, lfdNr, index);
+        return findeImFeld(kennzahl, lfdNr, index);
+    }
+    // finde for an address that imFeld accepts.
+    Eintrag* findeImFeld(std::string_view kennzahl, long lfdNr, long index) const {
         Spalte const* p = findeSpalte(kennung(kennzahl), lfdNr);
         std::size_t const zeile = static_cast<std::size_t>(index);
-        return p && zeile < p->zeilen.size() ? p->zeilen[zeile] : nullptr;
+        return p && zeile < p->anzahlZeilen ? p->zeilen[zeile] : nullptr;
     }
     Eintrag* findeInMap(std::string_view kennzahl, long lfdNr, long index) const;
+    // Out of line, so that the usual path of the presence test saves no register.
+    bool isInMap(std::string_view kennzahl, long lfdNr, long index) const;
+    // The two entry points past the fault-injection bound (see zaehleAufrufBisGrenze).
+    [[gnu::cold, gnu::noinline]] bool isFeldVorhandenAnDerGrenze(std::string const& kennzahl,
+                                                                 long lfdNr, long index) const;
+    [[gnu::cold, gnu::noinline]] std::string const& getFeldWertAnDerGrenze(
+        std::string const& kennzahl, long lfdNr, long index) const;
     void trageEin(std::uint64_t kennung, long lfdNr, std::size_t zeile, Eintrag* e);
     Eintrag& schreibe(std::string const& kennzahl, long lfdNr, long index, std::string const& wert);
     bool datum(std::string const& text, VemoDate** datum) const;
@@ -223,7 +236,9 @@ private:
     // size is a power of two, 2^(64 - verschiebung). The rows of one key and form stand
     // side by side, so that the questions for the rows of a table column stay close.
     std::vector<Spalte> spalten;
+    std::size_t maske;  // spalten.size() - 1
     int verschiebung;
+    std::vector<std::vector<Eintrag*>> zeilenAblage;  // the rows of each place, by ablage
     std::size_t belegt = 0;
     std::vector<Schreibvorgang> geschrieben;
     std::vector<std::unique_ptr<FeldIterator>> iteratoren;

@@ -51,7 +51,7 @@ VEMO_API void entschaerfen();  // calls no longer count
 VEMO_API bool isScharf();
 VEMO_API long anzahlAufrufe();  // calls counted since the last neueDatei()
 
-// The state of the counting, read by the inline entry below. Changed only through the
+// The state of the counting, read by the inline entries below. Changed only through the
 // operations above, ScharfGeschaltet and InternerAufruf; never written directly.
 struct VEMO_API Zaehlstand {
     long zaehler = 0;  // calls counted since the last neueDatei()
@@ -74,6 +74,16 @@ VEMO_API void pruefeInjektion(char const* stelle);
 inline void zaehleAufruf(char const* stelle) {
     zaehlstand.zaehler += zaehlstand.schritt;
     if (__builtin_expect(zaehlstand.zaehler >= zaehlstand.grenze, 0)) pruefeInjektion(stelle);
+}
+// The same count for the host's most asked entry points (string2Long, isFeldVorhanden,
+// getFeldWert: three under every presence test of the plug-in), split so that their usual
+// path calls nothing: counts the call and answers whether the fault injection may choose
+// it. Such an entry point then returns through a separate function that calls
+// pruefeInjektion and does the work, so its usual path saves no register for a call that is
+// almost never made.
+inline bool zaehleAufrufBisGrenze() {
+    zaehlstand.zaehler += zaehlstand.schritt;
+    return __builtin_expect(zaehlstand.zaehler >= zaehlstand.grenze, 0);
 }
 // For entry points that the plug-in calls from destructors (the logger's getInstance,
 // isDebugAktiv and destructor traces, destructors of host objects): such a call is neither

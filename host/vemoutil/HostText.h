@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -47,7 +49,20 @@ inline bool kurzeZiffern(char const* p, std::size_t n, long long& wert) {
         ziffer(p[0]);
         ziffer(p[1]);
     } else if (n == 5) {
-        for (int i = 0; i < 5; ++i) ziffer(p[i]);
+        // The first four characters at once: each byte is a digit when its high half is 3
+        // and stays 3 after adding 6; then pairs of digits, then the pair of pairs.
+        std::uint32_t x;
+        std::memcpy(&x, p, 4);
+#if __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+        x = __builtin_bswap32(x);
+#endif
+        schlecht =
+            ((x & 0xF0F0F0F0u) != 0x30303030u) | (((x + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u);
+        x -= 0x30303030u;
+        x = (x * 10 + (x >> 8)) & 0x00FF00FFu;
+        x = (x * 100 + (x >> 16)) & 0xFFFFu;
+        w = x;
+        ziffer(p[4]);
     } else {
         switch (n) {
             case 8: ziffer(p[n - 8]); [[fallthrough]];

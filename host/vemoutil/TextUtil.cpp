@@ -72,9 +72,20 @@ int string2Int(std::string const& t) {
     return static_cast<int>(text::leseGanzzahl(t, INT_MIN, INT_MAX));
 }
 
-long string2Long(std::string const& t) {
-    zaehleAufruf("string2Long");
+namespace {
+long leseLong(std::string const& t) {
     return static_cast<long>(text::leseGanzzahl(t, LONG_MIN, LONG_MAX));
+}
+[[gnu::cold, gnu::noinline]] long string2LongAnDerGrenze(std::string const& t) {
+    vemo::host::pruefeInjektion("string2Long");
+    return leseLong(t);
+}
+}  // namespace
+
+// Two of these stand under every presence test of the plug-in (form and row text).
+long string2Long(std::string const& t) {
+    if (vemo::host::zaehleAufrufBisGrenze()) return string2LongAnDerGrenze(t);
+    return leseLong(t);
 }
 
 long long string2Int64(std::string const& t) {

@@ -61,6 +61,19 @@ TEST_F(Zahlen, GanzzahlenLesenBisZumErstenFremdenZeichenUndSaettigen) {
         {"0:", 0, 0},
         {"1234567a", 1234567, 1234567},
         {"12\xb3", 12, 12},
+        // Five characters, the length of a form text, which are read four at a time: a
+        // stranger at each place, bytes just beside the digits and bytes that carry when 6
+        // is added to them.
+        {"98765", 98765, 98765},
+        {"/0001", 0, 0},
+        {"0:001", 0, 0},
+        {"12?45", 12, 12},
+        {"123\xfa\x35", 123, 123},
+        {"1234\xff", 1234, 1234},
+        {"\xff\x31\x32\x33\x34", 0, 0},
+        {"-0001", -1, -1},
+        {"+0001", 1, 1},
+        {" 1234", 0, 0},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.text);
