@@ -178,15 +178,12 @@ private:
         return kennzahl.size() == 7 && static_cast<unsigned long>(index) < ZEILEN;
     }
     // The seven characters of such a key as one number. The key text ends with a NUL (it
-    // is a std::string or a C text), so its eight bytes are read at once.
+    // is a std::string or a C text), so its eight bytes are read at once, the NUL with
+    // them; with a zero byte in it, the number is never LEER.
     static std::uint64_t kennung(std::string_view kennzahl) {
         std::uint64_t x;
         std::memcpy(&x, kennzahl.data(), 8);
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-        return x & 0x00FFFFFFFFFFFFFFULL;  // the seven characters, without the NUL
-#else
-        return x >> 8;
-#endif
+        return x;
     }
 
     // The first place to look for a key and form.

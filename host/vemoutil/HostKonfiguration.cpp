@@ -24,7 +24,9 @@ void stelleZaehlungEin() {
     long grenze = LONG_MAX;
     if (k.failAt > 0) grenze = k.failAt;
     if (k.failFrom > 0 && k.failFrom < grenze) grenze = k.failFrom;
+    long const gezaehlt = anzahlAufrufe();
     zaehlstand.grenze = grenze;
+    zaehlstand.bisGrenze = grenze - 1 - gezaehlt;
 }
 
 void setzeScharf(bool s) {
@@ -43,17 +45,17 @@ void setzeKonfiguration(HostKonfiguration const& k) {
     stelleZaehlungEin();
 }
 
-void neueDatei() { zaehlstand.zaehler = 0; }
+void neueDatei() { zaehlstand.bisGrenze = zaehlstand.grenze - 1; }
 void scharfSchalten() { setzeScharf(true); }
 void entschaerfen() { setzeScharf(false); }
 bool isScharf() { return zaehlstand.scharf; }
-long anzahlAufrufe() { return zaehlstand.zaehler; }
+long anzahlAufrufe() { return zaehlstand.grenze - 1 - zaehlstand.bisGrenze; }
 
 void pruefeInjektion(char const* stelle) {
     // Only a call that was counted may be chosen.
     if (zaehlstand.schritt == 0) return;
     HostKonfiguration const& k = aktuelleKonfiguration();
-    long const n = zaehlstand.zaehler;
+    long const n = anzahlAufrufe();
     bool const gewaehlt = (k.failAt > 0 && n == k.failAt) || (k.failFrom > 0 && n >= k.failFrom);
     if (!gewaehlt) return;
     if (std::uncaught_exceptions() > 0) return;

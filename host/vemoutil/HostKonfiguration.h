@@ -53,8 +53,11 @@ VEMO_API long anzahlAufrufe();  // calls counted since the last neueDatei()
 
 // The state of the counting, read by the inline entries below. Changed only through the
 // operations above, ScharfGeschaltet and InternerAufruf; never written directly.
+// The count is held as the number of calls still to come before the first one that the
+// fault injection may choose, so that counting a call is one subtraction whose sign says
+// whether the bound is reached.
 struct VEMO_API Zaehlstand {
-    long zaehler = 0;  // calls counted since the last neueDatei()
+    long bisGrenze = LONG_MAX - 1;  // grenze - 1 - the calls counted since neueDatei()
     long schritt = 0;  // 1 while armed and outside the host's work, else 0
     long grenze = LONG_MAX;  // the first count at which the fault injection may throw
     bool scharf = false;
@@ -70,10 +73,10 @@ VEMO_API void pruefeInjektion(char const* stelle);
 // host's internal work, and throws VemoException(FEHLERCODE_INJEKTION, text naming N and
 // `stelle`) when the fault injection chooses it. While an exception is already in flight
 // (the call comes from a destructor during unwinding) the call is counted but never throws.
-// Without fault injection this is one addition and one comparison.
+// Without fault injection this is one subtraction and a test of its sign.
 inline void zaehleAufruf(char const* stelle) {
-    zaehlstand.zaehler += zaehlstand.schritt;
-    if (__builtin_expect(zaehlstand.zaehler >= zaehlstand.grenze, 0)) pruefeInjektion(stelle);
+    zaehlstand.bisGrenze -= zaehlstand.schritt;
+    if (__builtin_expect(zaehlstand.bisGrenze < 0, 0)) pruefeInjektion(stelle);
 }
 // The same count for the host's most asked entry points (string2Long, isFeldVorhanden,
 // getFeldWert: three under every presence test of the plug-in), split so that their usual
@@ -82,8 +85,8 @@ inline void zaehleAufruf(char const* stelle) {
 // pruefeInjektion and does the work, so its usual path saves no register for a call that is
 // almost never made.
 inline bool zaehleAufrufBisGrenze() {
-    zaehlstand.zaehler += zaehlstand.schritt;
-    return __builtin_expect(zaehlstand.zaehler >= zaehlstand.grenze, 0);
+    zaehlstand.bisGrenze -= zaehlstand.schritt;
+    return __builtin_expect(zaehlstand.bisGrenze < 0, 0);
 }
 // For entry points that the plug-in calls from destructors (the logger's getInstance,
 // isDebugAktiv and destructor traces, destructors of host objects): such a call is neither
