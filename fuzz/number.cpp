@@ -31,6 +31,12 @@ bool istNegativ(VemoNumber const& n) { return n < VemoNumber(); }
 
 VemoNumber betrag(VemoNumber const& n) { return istNegativ(n) ? VemoNumber() - n : n; }
 
+// |a| <= |b| when a is zero or has the sign of b, without negating either: the negation of the
+// most negative number of a scale does not fit and throws.
+bool nichtGroesserImBetrag(VemoNumber const& a, VemoNumber const& b) {
+    return istNegativ(b) ? a >= b : a <= b;
+}
+
 // One unit of the last of `stellen` places: "1", "0,1", "0,01", ...
 VemoNumber einheit(int stellen) {
     return VemoNumber(stellen == 0 ? std::string("1") : "0," + std::string(stellen - 1, '0') + "1");
@@ -68,15 +74,16 @@ void pruefeVemoNumber(std::string const& text, int stellen, bool kuerzen, int mo
     VemoNumber const abstand = betrag(r - n);
     FUZZ_INVARIANTE(abstand < einheit(stellen), "'%s' at %d places, mode %d, is '%s'", text.c_str(),
                     stellen, modus, gerundet.c_str());
-    if (modus == 1)
-        FUZZ_INVARIANTE(betrag(r) <= betrag(n), "'%s' toward zero is '%s'", text.c_str(),
-                        gerundet.c_str());
-    if (modus == 2)
-        FUZZ_INVARIANTE(betrag(r) >= betrag(n), "'%s' away from zero is '%s'", text.c_str(),
-                        gerundet.c_str());
     if (!istNull(r))
         FUZZ_INVARIANTE(istNegativ(r) == istNegativ(n), "'%s' rounded to '%s' changes sign",
                         text.c_str(), gerundet.c_str());
+    // With the sign kept (or r zero), the comparisons in magnitude need no negation.
+    if (modus == 1)
+        FUZZ_INVARIANTE(nichtGroesserImBetrag(r, n), "'%s' toward zero is '%s'", text.c_str(),
+                        gerundet.c_str());
+    if (modus == 2)
+        FUZZ_INVARIANTE(istNull(r) ? istNull(n) : nichtGroesserImBetrag(n, r),
+                        "'%s' away from zero is '%s'", text.c_str(), gerundet.c_str());
 }
 
 void pruefeUmwandlungen(std::string const& text, int stellen) {

@@ -23,7 +23,7 @@ public:
     virtual ~Service() {}
 
 private:
-    bool aktiv;
+    [[maybe_unused]] bool aktiv;  // declared by the host; nothing here reads it
 };
 
 namespace vemo {
