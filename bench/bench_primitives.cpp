@@ -1,9 +1,11 @@
 // Timing of the check primitives on an in-memory tax case: the presence test (the hot
-// path of every check run), a value read as a double and a 99-row column sum check.
+// path of every check run) beside the cost of its host calls alone, a value read as a
+// double and a 99-row column sum check.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "Aufrufboden.h"
 #include "primitives/Primitive.h"
 #include "vemobasis/MemorySteuerFall.h"
 #include "vemobasis/RecordingPruefErgebnis.h"
@@ -44,6 +46,27 @@ void BM_Vorhanden(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_Vorhanden);
+
+// The six calls of BM_Vorhanden (per presence test: string2Long of form and row text, then
+// the virtual isFeldVorhanden) into a shared library whose bodies do nothing: the part of
+// BM_Vorhanden that no work in the host can take away.
+void BM_Aufrufboden(benchmark::State& state) {
+    boden::Fall* const fall = boden::neuerFall();
+    std::string const vorhanden = "6000150", fehlt = "6009999";
+    std::string const zeile = "01", vordruck = "00001";
+    auto test = [&](std::string const& feld) {
+        long const lfdNr = boden::textLaenge(vordruck);
+        long const index = boden::textLaenge(zeile);
+        return fall->isFeldVorhanden(0, feld, lfdNr, index);
+    };
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(test(vorhanden));
+        benchmark::DoNotOptimize(test(fehlt));
+    }
+    delete fall;
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_Aufrufboden);
 
 void BM_WertDouble(benchmark::State& state) {
     Umgebung& u = umgebung();
