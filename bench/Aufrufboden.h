@@ -15,8 +15,7 @@ long textLaenge(std::string const& text);
 class Fall {
 public:
     virtual ~Fall();
-    virtual bool isFeldVorhanden(int kontext, std::string const& kennzahl, long lfdNr,
-                                 long index);
+    virtual bool isFeldVorhanden(int kontext, std::string const& kennzahl, long lfdNr, long index);
 };
 
 Fall* neuerFall();
