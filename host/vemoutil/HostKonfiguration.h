@@ -69,24 +69,22 @@ VEMO_API extern Zaehlstand zaehlstand;
 // chooses the call.
 VEMO_API void pruefeInjektion(char const* stelle);
 
+// The count alone: counts the call and answers whether the fault injection may choose it.
+// Without fault injection this is one subtraction and a test of its sign. The host's most
+// asked entry points (string2Long, isFeldVorhanden, getFeldWert: three under every presence
+// test of the plug-in) call it themselves and, when it answers true, return through a
+// separate function that calls pruefeInjektion and does the work, so that their usual path
+// calls nothing and saves no register for a call that is almost never made.
+inline bool zaehleAufrufBisGrenze() {
+    zaehlstand.bisGrenze -= zaehlstand.schritt;
+    return __builtin_expect(zaehlstand.bisGrenze < 0, 0);
+}
 // Called first by every host entry point. Counts the call when armed and outside the
 // host's internal work, and throws VemoException(FEHLERCODE_INJEKTION, text naming N and
 // `stelle`) when the fault injection chooses it. While an exception is already in flight
 // (the call comes from a destructor during unwinding) the call is counted but never throws.
-// Without fault injection this is one subtraction and a test of its sign.
 inline void zaehleAufruf(char const* stelle) {
-    zaehlstand.bisGrenze -= zaehlstand.schritt;
-    if (__builtin_expect(zaehlstand.bisGrenze < 0, 0)) pruefeInjektion(stelle);
-}
-// The same count for the host's most asked entry points (string2Long, isFeldVorhanden,
-// getFeldWert: three under every presence test of the plug-in), split so that their usual
-// path calls nothing: counts the call and answers whether the fault injection may choose
-// it. Such an entry point then returns through a separate function that calls
-// pruefeInjektion and does the work, so its usual path saves no register for a call that is
-// almost never made.
-inline bool zaehleAufrufBisGrenze() {
-    zaehlstand.bisGrenze -= zaehlstand.schritt;
-    return __builtin_expect(zaehlstand.bisGrenze < 0, 0);
+    if (zaehleAufrufBisGrenze()) pruefeInjektion(stelle);
 }
 // For entry points that the plug-in calls from destructors (the logger's getInstance,
 // isDebugAktiv and destructor traces, destructors of host objects): such a call is neither
