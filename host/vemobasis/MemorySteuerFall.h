@@ -196,7 +196,15 @@ private:
     // The rows of a key and form; null when none of them has an entry.
     Spalte const* findeSpalte(std::uint64_t k, long lfdNr) const {
         Spalte const* const platz = spalten.data();
-        for (std::size_t i = platzFuer(k, lfdNr);; i = (i + 1) & maske) {
+        std::size_t i = platzFuer(k, lfdNr);
+        // The first place answers nearly every question: the entry, or an empty place.
+        if (platz[i].kennung == k) {
+            if (__builtin_expect(platz[i].lfdNr == lfdNr, 1)) return &platz[i];
+        } else if (__builtin_expect(platz[i].kennung == LEER, 1)) {
+            return nullptr;
+        }
+        for (;;) {
+            i = (i + 1) & maske;
             Spalte const& p = platz[i];
             if (p.kennung == k && p.lfdNr == lfdNr) return &p;
             if (p.kennung == LEER) return nullptr;
@@ -214,7 +222,7 @@ private:
     }
     Eintrag* findeInMap(std::string_view kennzahl, long lfdNr, long index) const;
     // Out of line, so that the usual path of the presence test saves no register.
-    bool isInMap(std::string_view kennzahl, long lfdNr, long index) const;
+    [[gnu::cold]] bool isInMap(std::string_view kennzahl, long lfdNr, long index) const;
     // The two entry points past the fault-injection bound (see zaehleAufrufBisGrenze).
     [[gnu::cold, gnu::noinline]] bool isFeldVorhandenAnDerGrenze(std::string const& kennzahl,
                                                                  long lfdNr, long index) const;

@@ -16,22 +16,29 @@ HostKonfiguration& aktuelleKonfiguration() {
     return k;
 }
 
-// The counting step and the bound follow from the arming, the internal depth and the
-// configuration.
-void stelleZaehlungEin() {
-    zaehlstand.schritt = zaehlstand.scharf && zaehlstand.internTiefe == 0 ? 1 : 0;
+// The count kept, whether calls count or not.
+long stand() { return zaehlstand.zaehlt() ? zaehlstand.bisGrenze : zaehlstand.geparkt; }
+
+// The bound follows from the configuration; the count is kept over a change of the bound
+// or of the arming. `aendere` makes the change.
+template <class Aenderung>
+void stelleZaehlungEin(Aenderung aendere) {
+    long const gezaehlt = anzahlAufrufe();
+    aendere();
     HostKonfiguration const& k = aktuelleKonfiguration();
     long grenze = LONG_MAX;
     if (k.failAt > 0) grenze = k.failAt;
     if (k.failFrom > 0 && k.failFrom < grenze) grenze = k.failFrom;
-    long const gezaehlt = anzahlAufrufe();
     zaehlstand.grenze = grenze;
-    zaehlstand.bisGrenze = grenze - 1 - gezaehlt;
+    zaehlstand.geparkt = grenze - 1 - gezaehlt;
+    if (zaehlstand.zaehlt())
+        zaehlstand.hole();
+    else
+        zaehlstand.bisGrenze = LONG_MAX;
 }
 
 void setzeScharf(bool s) {
-    zaehlstand.scharf = s;
-    stelleZaehlungEin();
+    stelleZaehlungEin([s] { zaehlstand.scharf = s; });
 }
 
 }  // namespace
@@ -41,19 +48,21 @@ Zaehlstand zaehlstand;
 HostKonfiguration const& konfiguration() { return aktuelleKonfiguration(); }
 
 void setzeKonfiguration(HostKonfiguration const& k) {
-    aktuelleKonfiguration() = k;
-    stelleZaehlungEin();
+    stelleZaehlungEin([&k] { aktuelleKonfiguration() = k; });
 }
 
-void neueDatei() { zaehlstand.bisGrenze = zaehlstand.grenze - 1; }
+void neueDatei() {
+    zaehlstand.geparkt = zaehlstand.grenze - 1;
+    if (zaehlstand.zaehlt()) zaehlstand.hole();
+}
 void scharfSchalten() { setzeScharf(true); }
 void entschaerfen() { setzeScharf(false); }
 bool isScharf() { return zaehlstand.scharf; }
-long anzahlAufrufe() { return zaehlstand.grenze - 1 - zaehlstand.bisGrenze; }
+long anzahlAufrufe() { return zaehlstand.grenze - 1 - stand(); }
 
 void pruefeInjektion(char const* stelle) {
     // Only a call that was counted may be chosen.
-    if (zaehlstand.schritt == 0) return;
+    if (!zaehlstand.zaehlt()) return;
     HostKonfiguration const& k = aktuelleKonfiguration();
     long const n = anzahlAufrufe();
     bool const gewaehlt = (k.failAt > 0 && n == k.failAt) || (k.failFrom > 0 && n >= k.failFrom);

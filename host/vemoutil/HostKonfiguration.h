@@ -53,15 +53,26 @@ VEMO_API long anzahlAufrufe();  // calls counted since the last neueDatei()
 
 // The state of the counting, read by the inline entries below. Changed only through the
 // operations above, ScharfGeschaltet and InternerAufruf; never written directly.
-// The count is held as the number of calls still to come before the first one that the
-// fault injection may choose, so that counting a call is one subtraction whose sign says
-// whether the bound is reached.
+// While calls count, the count is held in bisGrenze as the number of calls still to come
+// before the first one that the fault injection may choose, so that counting a call is one
+// decrement in memory whose sign says whether the bound is reached. Every entry point
+// decrements it, counting or not: while calls do not count (not armed, or inside the host's
+// own work) the count waits in geparkt and bisGrenze runs down from LONG_MAX, so far from
+// the bound that no run reaches it.
 struct VEMO_API Zaehlstand {
-    long bisGrenze = LONG_MAX - 1;  // grenze - 1 - the calls counted since neueDatei()
-    long schritt = 0;  // 1 while armed and outside the host's work, else 0
+    long bisGrenze = LONG_MAX;  // counting: grenze - 1 - the calls counted since neueDatei()
+    long geparkt = LONG_MAX - 1;  // not counting: the same, kept aside
     long grenze = LONG_MAX;  // the first count at which the fault injection may throw
     bool scharf = false;
     int internTiefe = 0;
+    bool zaehlt() const { return scharf && internTiefe == 0; }
+    // Calls stop counting: the count is kept aside.
+    void parke() {
+        geparkt = bisGrenze;
+        bisGrenze = LONG_MAX;
+    }
+    // Calls count again from the count kept aside.
+    void hole() { bisGrenze = geparkt; }
 };
 VEMO_API extern Zaehlstand zaehlstand;
 
@@ -70,15 +81,12 @@ VEMO_API extern Zaehlstand zaehlstand;
 VEMO_API void pruefeInjektion(char const* stelle);
 
 // The count alone: counts the call and answers whether the fault injection may choose it.
-// Without fault injection this is one subtraction and a test of its sign. The host's most
+// Without fault injection this is one decrement and a test of its sign. The host's most
 // asked entry points (string2Long, isFeldVorhanden, getFeldWert: three under every presence
 // test of the plug-in) call it themselves and, when it answers true, return through a
 // separate function that calls pruefeInjektion and does the work, so that their usual path
 // calls nothing and saves no register for a call that is almost never made.
-inline bool zaehleAufrufBisGrenze() {
-    zaehlstand.bisGrenze -= zaehlstand.schritt;
-    return __builtin_expect(zaehlstand.bisGrenze < 0, 0);
-}
+inline bool zaehleAufrufBisGrenze() { return __builtin_expect(--zaehlstand.bisGrenze < 0, 0); }
 // Called first by every host entry point. Counts the call when armed and outside the
 // host's internal work, and throws VemoException(FEHLERCODE_INJEKTION, text naming N and
 // `stelle`) when the fault injection chooses it. While an exception is already in flight
@@ -108,11 +116,12 @@ private:
 class VEMO_API InternerAufruf {
 public:
     InternerAufruf() {
+        if (zaehlstand.zaehlt()) zaehlstand.parke();
         ++zaehlstand.internTiefe;
-        zaehlstand.schritt = 0;
     }
     ~InternerAufruf() {
-        if (--zaehlstand.internTiefe == 0) zaehlstand.schritt = zaehlstand.scharf ? 1 : 0;
+        --zaehlstand.internTiefe;
+        if (zaehlstand.zaehlt()) zaehlstand.hole();
     }
     InternerAufruf(InternerAufruf const&) = delete;
     InternerAufruf& operator=(InternerAufruf const&) = delete;

@@ -33,10 +33,66 @@ namespace text {
 // The whole number at the start of the text (an optional sign, then digits; nothing read
 // gives 0), held within min and max.
 VEMO_API long long leseGanzzahlAllgemein(std::string_view text, long long min, long long max);
+namespace detail {
+// The value of two digit characters by the number (c0 - '0') + 256 * (c1 - '0') taken modulo
+// 2^16, for the numbers below 0x0A0A; -1 where one of the two is not a digit. Each
+// library that reads digits holds its own copy (hidden), so that it is read without
+// indirection.
+struct ZweiZiffern {
+    signed char wert[0x0A0A];
+};
+constexpr ZweiZiffern bildeZweiZiffern() {
+    ZweiZiffern t{};
+    for (int i = 0; i < 0x0A0A; ++i) {
+        int const erste = i & 0xFF, zweite = i >> 8;
+        t.wert[i] = static_cast<signed char>(erste < 10 && zweite < 10 ? erste * 10 + zweite : -1);
+    }
+    return t;
+}
+[[gnu::visibility("hidden")]] inline constexpr ZweiZiffern zweiZiffern = bildeZweiZiffern();
+
+// The value of the two characters at p, or -1 when one of them is not a digit. A character
+// below '0' in the first place borrows from the second, which leaves the first one's number
+// at 10 or more, where the table says -1.
+inline int zweiZiffernBei(char const* p) {
+    unsigned const x = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8;
+    unsigned const i = (x - 0x3030u) & 0xFFFFu;
+    return i < 0x0A0Au ? zweiZiffern.wert[i] : -1;
+}
+}  // namespace detail
+
 // The value of a text of 1 to 8 characters when every one is a digit. The characters are
 // taken without a loop over the length, so that texts of changing lengths (rows "01", forms
 // "00001") cost no mispredicted loop exit.
 inline bool kurzeZiffern(char const* p, std::size_t n, long long& wert) {
+    // Rows ("01" to "99") and forms ("00001" to "00999") first, each on a path without a
+    // taken branch: a row by the table of digit pairs; a form of 1 to 9 by its last digit
+    // behind four zeros, a later one by the table and its last digit behind two zeros.
+    // Their lengths alternate in a pattern that a predictor learns.
+    if (__builtin_expect(n == 2, 1)) {
+        int const v = detail::zweiZiffernBei(p);
+        wert = v;
+        return __builtin_expect(v >= 0, 1);
+    }
+    if (__builtin_expect(n == 5, 1)) {
+        std::uint32_t x;
+        std::memcpy(&x, p, 4);
+#if __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+        x = __builtin_bswap32(x);
+#endif
+        unsigned const letzte = static_cast<unsigned char>(p[4]) - unsigned('0');
+        if (__builtin_expect(x == 0x30303030u && letzte <= 9, 1)) {
+            wert = letzte;  // forms 1 to 9
+            return true;
+        }
+        if ((x & 0xFFFFu) == 0x3030u) {
+            int const v = detail::zweiZiffernBei(p + 2);
+            if (v >= 0 && letzte <= 9) {
+                wert = v * 10 + static_cast<int>(letzte);
+                return true;
+            }
+        }
+    }
     unsigned long long w = 0;
     unsigned schlecht = 0;
     auto ziffer = [&](char z) {
@@ -44,11 +100,7 @@ inline bool kurzeZiffern(char const* p, std::size_t n, long long& wert) {
         schlecht |= d > 9;
         w = w * 10 + d;
     };
-    // Rows and forms first, by plain tests that a predictor learns from their alternation.
-    if (n == 2) {
-        ziffer(p[0]);
-        ziffer(p[1]);
-    } else if (n == 5) {
+    if (n == 5) {
         // The first four characters at once: each byte is a digit when its high half is 3
         // and stays 3 after adding 6; then pairs of digits, then the pair of pairs.
         std::uint32_t x;

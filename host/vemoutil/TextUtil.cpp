@@ -80,12 +80,20 @@ long leseLong(std::string const& t) {
     vemo::host::pruefeInjektion("string2Long");
     return leseLong(t);
 }
+// Every text but a short one of digits only.
+[[gnu::cold, gnu::noinline]] long string2LongAllgemein(std::string const& t) {
+    return static_cast<long>(text::leseGanzzahlAllgemein(t, LONG_MIN, LONG_MAX));
+}
 }  // namespace
 
-// Two of these stand under every presence test of the plug-in (form and row text).
+// Two of these stand under every presence test of the plug-in (form and row text), so its
+// usual path, a short text of digits, runs straight through.
 long string2Long(std::string const& t) {
     if (vemo::host::zaehleAufrufBisGrenze()) return string2LongAnDerGrenze(t);
-    return leseLong(t);
+    long long wert;
+    if (__builtin_expect(text::kurzeZiffern(t.data(), t.size(), wert), 1))
+        return static_cast<long>(wert);
+    return string2LongAllgemein(t);
 }
 
 long long string2Int64(std::string const& t) {

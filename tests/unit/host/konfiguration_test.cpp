@@ -88,6 +88,54 @@ TEST_F(Konfiguration, ZaehlenNurScharfUndJeDatei) {
     entschaerfen();
 }
 
+// The count is kept while calls do not count (disarmed, or inside the host's own work, also
+// nested) and over a change of the configuration, so that --fail-at N still names the N-th
+// counted call.
+TEST_F(Konfiguration, ZaehlungUeberstehtPausenUndNeueGrenze) {
+    setze(5, 0);
+    neueDatei();
+    scharfSchalten();
+    EXPECT_FALSE(wirft(1));
+    EXPECT_FALSE(wirft(2));
+    {
+        InternerAufruf aussen;
+        EXPECT_FALSE(wirft(0));
+        {
+            InternerAufruf innen;
+            for (int i = 0; i < 10; ++i) EXPECT_FALSE(wirft(0));
+        }
+        EXPECT_FALSE(wirft(0));
+    }
+    EXPECT_EQ(anzahlAufrufe(), 2);
+    entschaerfen();
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(wirft(0));
+    EXPECT_EQ(anzahlAufrufe(), 2);
+    scharfSchalten();
+    EXPECT_FALSE(wirft(3));
+    // A new bound below the count reached: the next call is past it.
+    setze(0, 4);
+    EXPECT_EQ(anzahlAufrufe(), 3);
+    EXPECT_TRUE(wirft(4));
+    setze(6, 0);
+    EXPECT_FALSE(wirft(5));
+    EXPECT_TRUE(wirft(6));
+    EXPECT_FALSE(wirft(7));
+    // Disarmed while inside the host's work, armed again outside it.
+    {
+        InternerAufruf intern;
+        entschaerfen();
+        EXPECT_FALSE(wirft(0));
+    }
+    EXPECT_FALSE(wirft(0));
+    scharfSchalten();
+    EXPECT_EQ(anzahlAufrufe(), 7);
+    neueDatei();
+    EXPECT_EQ(anzahlAufrufe(), 0);
+    for (long n = 1; n <= 5; ++n) EXPECT_FALSE(wirft(n));
+    EXPECT_TRUE(wirft(6));
+    entschaerfen();
+}
+
 TEST_F(Konfiguration, InterneArbeitZaehltNicht) {
     MemorySteuerFall fall(2009, 77, 1);
     fall.fuelleFeldWert("6000101", 1, 1, "5");

@@ -83,6 +83,40 @@ TEST_F(Zahlen, GanzzahlenLesenBisZumErstenFremdenZeichenUndSaettigen) {
     }
 }
 
+// Rows (two characters) and forms (five) are read by a table of digit pairs. Every text of
+// two bytes, and every five-byte text of a few telling bytes at its last three places,
+// against the digits at its start read one by one.
+TEST_F(Zahlen, ZeilenUndFormtexteJedesBytes) {
+    auto ziffernVorn = [](std::string const& t) {
+        long wert = 0;
+        for (char z : t) {
+            if (z < '0' || z > '9') break;
+            wert = wert * 10 + (z - '0');
+        }
+        return wert;
+    };
+    for (int a = 0; a < 256; ++a) {
+        for (int b = 0; b < 256; ++b) {
+            std::string const t{static_cast<char>(a), static_cast<char>(b)};
+            if (t[0] == '-' || t[0] == '+') continue;  // signs are read as such
+            ASSERT_EQ(string2Long(t), ziffernVorn(t)) << a << " " << b;
+        }
+    }
+    char const zeichen[] = {'\0', '\x01', '/',    '0',    '1',    '5',    '9',   ':',
+                            '?',  'a',    '\x7f', '\x80', '\xb0', '\xc9', '\xff'};
+    for (char const* vorn : {"00", "0/", "0:", "/0", "10", "09"}) {
+        for (char x : zeichen) {
+            for (char y : zeichen) {
+                for (char z : zeichen) {
+                    std::string const t = std::string(vorn) + x + y + z;
+                    ASSERT_EQ(string2Long(t), ziffernVorn(t))
+                        << vorn << " " << int(x) << " " << int(y) << " " << int(z);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Zahlen, DoubleLesenNaechsterWertImmerEndlich) {
     struct Case {
         std::string text;
