@@ -92,6 +92,16 @@ inline bool kurzeZiffern(char const* p, std::size_t n, long long& wert) {
                 return true;
             }
         }
+        // Any other five characters, the first four at once: each byte is a digit when its
+        // high half is 3 and stays 3 after adding 6; then pairs of digits, then the pair of
+        // pairs.
+        bool const schlecht = ((x & 0xF0F0F0F0u) != 0x30303030u) |
+                              (((x + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u) | (letzte > 9);
+        x -= 0x30303030u;
+        x = (x * 10 + (x >> 8)) & 0x00FF00FFu;
+        x = (x * 100 + (x >> 16)) & 0xFFFFu;
+        wert = static_cast<long long>(x) * 10 + letzte;
+        return !schlecht;
     }
     unsigned long long w = 0;
     unsigned schlecht = 0;
@@ -100,33 +110,17 @@ inline bool kurzeZiffern(char const* p, std::size_t n, long long& wert) {
         schlecht |= d > 9;
         w = w * 10 + d;
     };
-    if (n == 5) {
-        // The first four characters at once: each byte is a digit when its high half is 3
-        // and stays 3 after adding 6; then pairs of digits, then the pair of pairs.
-        std::uint32_t x;
-        std::memcpy(&x, p, 4);
-#if __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
-        x = __builtin_bswap32(x);
-#endif
-        schlecht =
-            ((x & 0xF0F0F0F0u) != 0x30303030u) | (((x + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u);
-        x -= 0x30303030u;
-        x = (x * 10 + (x >> 8)) & 0x00FF00FFu;
-        x = (x * 100 + (x >> 16)) & 0xFFFFu;
-        w = x;
-        ziffer(p[4]);
-    } else {
-        switch (n) {
-            case 8: ziffer(p[n - 8]); [[fallthrough]];
-            case 7: ziffer(p[n - 7]); [[fallthrough]];
-            case 6: ziffer(p[n - 6]); [[fallthrough]];
-            case 5: ziffer(p[n - 5]); [[fallthrough]];
-            case 4: ziffer(p[n - 4]); [[fallthrough]];
-            case 3: ziffer(p[n - 3]); [[fallthrough]];
-            case 2: ziffer(p[n - 2]); [[fallthrough]];
-            case 1: ziffer(p[n - 1]); break;
-            default: return false;
-        }
+    // The other lengths from 1 to 8 (2 and 5 never enter, but longer texts pass their steps).
+    switch (n) {
+        case 8: ziffer(p[n - 8]); [[fallthrough]];
+        case 7: ziffer(p[n - 7]); [[fallthrough]];
+        case 6: ziffer(p[n - 6]); [[fallthrough]];
+        case 5: ziffer(p[n - 5]); [[fallthrough]];
+        case 4: ziffer(p[n - 4]); [[fallthrough]];
+        case 3: ziffer(p[n - 3]); [[fallthrough]];
+        case 2: ziffer(p[n - 2]); [[fallthrough]];
+        case 1: ziffer(p[n - 1]); break;
+        default: return false;
     }
     wert = static_cast<long long>(w);
     return schlecht == 0;
