@@ -57,7 +57,7 @@ TEST(HostDoku, BeispieleSindGueltigeFallDateien) {
 
 // The examples run in the top of the source tree, where `examples/` is.
 TEST(HostDoku, BeispieleZeigenWasDerLaufZeigt) {
-    for (char const* seite : {"docs/case-file.md", "docs/output.md"}) {
+    for (char const* seite : {"README.md", "docs/case-file.md", "docs/output.md"}) {
         std::vector<e2e::DokuBeispiel> const beispiele = e2e::dokuBeispiele(quelle(seite), seite);
         EXPECT_FALSE(beispiele.empty()) << seite << " shows no example of a run";
         for (e2e::DokuBeispiel const& b : beispiele)
@@ -68,7 +68,8 @@ TEST(HostDoku, BeispieleZeigenWasDerLaufZeigt) {
 // Paths are relative to the top of the source tree (a build's own files are not there before it
 // is built), links to the page's folder.
 TEST(HostDoku, GenannteDateienGibtEs) {
-    for (char const* seite : {"docs/case-file.md", "docs/output.md"}) {
+    for (char const* seite : {"README.md", "docs/case-file.md", "docs/output.md",
+                              "docs/performance.md", "docs/fuzzing.md"}) {
         std::string const ordner = std::string(seite).find('/') == std::string::npos ? "" : "docs/";
         e2e::DokuPfade const pfade = e2e::dokuPfade(quelle(seite));
         EXPECT_FALSE(pfade.pfade.empty() && pfade.links.empty()) << seite << " cannot be read";
