@@ -6,7 +6,7 @@
 # Each target starts from its corpus in fuzz/corpus/<target> (for the case-file targets also the
 # case files of examples/ and tests/e2e/cases). New inputs that add coverage collect in
 # build/fuzz/corpus/<target>; fuzz/corpus is never written, so adding one to the repository is
-# a choice made by hand (see the README). A finding, whether a sanitizer report, a broken
+# a choice made by hand (see docs/fuzzing.md). A finding, whether a sanitizer report, a broken
 # invariant, a timeout or running out of memory, is kept in build/fuzz/findings/<target>/
 # and makes the script fail.
 #

@@ -139,6 +139,13 @@ std::string nichtRegistriert(long long fallart, long long jahr, std::string cons
            (antwort.empty() ? std::string() : "; the plug-in answers: " + antwort);
 }
 
+// The text of a key not found at `formular`. The built-in metadata hold the fields of form 1
+// only, which the service also answers for form 0; at a later form no key is found, and the
+// answer says why.
+std::string nichtGefunden(long formular) {
+    return formular > 1 ? "not found: the plug-in's metadata hold form 1 only" : "not found";
+}
+
 }  // namespace
 
 Status befehlField(PluginModul& plugin, FeldAufruf const& aufruf, Ausgabe& ausgabe) {
@@ -180,7 +187,7 @@ Status befehlField(PluginModul& plugin, FeldAufruf const& aufruf, Ausgabe& ausga
             if (aufruf.json)
                 ausgabe.json(nlohmann::json{{"field", feldUtf8}, {"found", false}});
             else
-                tabelle.zeile({fuerMenschLatin1(kennzahl), "not found"});
+                tabelle.zeile({fuerMenschLatin1(kennzahl), nichtGefunden(aufruf.formular)});
             continue;
         }
         if (aufruf.json) {

@@ -137,6 +137,38 @@ TEST(FeldinfoField, ZeileUndFormular) {
     EXPECT_EQ(formular2.lines[0], fehlt("6000101"));
 }
 
+// For a person: form 0 is answered as form 1, and a key not found at a later form says that
+// the metadata hold form 1 only; at form 1 a key the year does not have is just not found.
+TEST(FeldinfoField, FormularFuerDenMenschen) {
+    e2e::HostRun const formular1 = e2e::runHost({"field", "--form", "1", "2009", "6000301"});
+    e2e::HostRun const formular0 = e2e::runHost({"field", "--form", "0", "2009", "6000301"});
+    EXPECT_EQ(formular1.status, 0) << formular1;
+    EXPECT_EQ(formular0.status, 0) << formular0;
+    EXPECT_NE(formular1.out.find("\n6000301  EUER  20  "), std::string::npos) << formular1;
+    EXPECT_EQ(formular0.out, formular1.out) << formular0 << formular1;
+
+    std::string const grund = "not found: the plug-in's metadata hold form 1 only";
+    struct Case {
+        char const* formular;
+        char const* feld;
+        std::string zeile;  // the key's line of the table
+    } const cases[] = {
+        {"1", "6999999", "6999999  not found"}, {"0", "6999999", "6999999  not found"},
+        {"2", "6000301", "6000301  " + grund},  {"2", "6999999", "6999999  " + grund},
+        {"99", "6007038", "6007038  " + grund},
+    };
+    for (Case const& c : cases) {
+        e2e::HostRun const lauf = e2e::runHost({"field", "--form", c.formular, "2009", c.feld});
+        EXPECT_EQ(lauf.status, 1) << c.formular << " " << c.feld << lauf;
+        EXPECT_TRUE(lauf.err.empty()) << lauf;
+        // The line below the table's head.
+        size_t const kopfEnde = lauf.out.find('\n');
+        ASSERT_NE(kopfEnde, std::string::npos) << lauf;
+        EXPECT_EQ(lauf.out.substr(kopfEnde + 1), c.zeile + "\n")
+            << c.formular << " " << c.feld << lauf;
+    }
+}
+
 TEST(FeldinfoField, JahrAusserhalbDerTabellen) {
     for (char const* jahr : {"2004", "2011"}) {
         e2e::HostRun const lauf = e2e::runHost({"field", "--json", jahr, "6000101"});

@@ -1,5 +1,7 @@
-// The case files shown in the README and in docs/case-file.md are correct case files:
-// vemo-host checks each of them (none is refused), so that a reader can start from them.
+// The pages are true: the case files shown in the README and in docs/case-file.md are correct
+// case files (vemo-host checks each of them, none is refused), every example command of a page
+// shows what a run of vemo-host shows (see e2e/doku_seiten.h), and every file a page names is
+// there.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "e2e/doku_seiten.h"
 #include "e2e/host_run.h"
 
 namespace {
@@ -49,6 +52,33 @@ TEST(HostDoku, BeispieleSindGueltigeFallDateien) {
             EXPECT_NE(lauf.lines[0].value("verdict", ""), "refused") << bloecke[i] << lauf;
             EXPECT_TRUE(lauf.err.empty()) << bloecke[i] << lauf;
         }
+    }
+}
+
+// The examples run in the top of the source tree, where `examples/` is.
+TEST(HostDoku, BeispieleZeigenWasDerLaufZeigt) {
+    for (char const* seite : {"README.md", "docs/case-file.md", "docs/output.md"}) {
+        std::vector<e2e::DokuBeispiel> const beispiele = e2e::dokuBeispiele(quelle(seite), seite);
+        EXPECT_FALSE(beispiele.empty()) << seite << " shows no example of a run";
+        for (e2e::DokuBeispiel const& b : beispiele)
+            e2e::pruefeBeispiel(b, VEMO_HOST_PATH, quelle(""));
+    }
+}
+
+// Paths are relative to the top of the source tree (a build's own files are not there before it
+// is built), links to the page's folder.
+TEST(HostDoku, GenannteDateienGibtEs) {
+    for (char const* seite : {"README.md", "docs/case-file.md", "docs/output.md",
+                              "docs/performance.md", "docs/fuzzing.md"}) {
+        std::string const ordner = std::string(seite).find('/') == std::string::npos ? "" : "docs/";
+        e2e::DokuPfade const pfade = e2e::dokuPfade(quelle(seite));
+        EXPECT_FALSE(pfade.pfade.empty() && pfade.links.empty()) << seite << " cannot be read";
+        for (std::string const& p : pfade.pfade) {
+            if (p.rfind("build/", 0) == 0) continue;
+            EXPECT_TRUE(e2e::gibtEs(quelle(p))) << seite << " names " << p;
+        }
+        for (std::string const& l : pfade.links)
+            EXPECT_TRUE(e2e::gibtEs(quelle(ordner + l))) << seite << " links " << l;
     }
 }
 

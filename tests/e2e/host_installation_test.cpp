@@ -1,14 +1,18 @@
 // The installed tree: `cmake --install` of the build folder that made this test, moved to
 // another folder, runs there with its own plug-in and gives the build tree's output; every
-// RUNPATH in it is relative to the file.
+// RUNPATH in it is relative to the file. Its pages name only files it holds, and their examples
+// run in the pages' folder as they do in the source tree.
+#include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "e2e/doku_seiten.h"
 #include "e2e/host_run.h"
 
 namespace {
@@ -28,6 +32,29 @@ std::string aufDemPfad(std::string const& name) {
         anfang = ende + 1;
     }
     return std::string();
+}
+
+// The case files below `ordner`, relative to it, sorted.
+std::vector<std::string> fallDateien(std::string const& ordner, std::string const& unter = "") {
+    std::vector<std::string> dateien;
+    DIR* d = opendir(e2e::darin(ordner, unter).c_str());
+    if (!d) return dateien;
+    while (dirent* e = readdir(d)) {
+        std::string const name = e->d_name;
+        if (name == "." || name == "..") continue;
+        std::string const pfad = unter.empty() ? name : e2e::darin(unter, name);
+        struct stat st;
+        if (stat(e2e::darin(ordner, pfad).c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            std::vector<std::string> const tiefer = fallDateien(ordner, pfad);
+            dateien.insert(dateien.end(), tiefer.begin(), tiefer.end());
+        } else if (name.size() > 5 && name.compare(name.size() - 5, 5, ".toml") == 0) {
+            dateien.push_back(pfad);
+        }
+    }
+    closedir(d);
+    std::sort(dateien.begin(), dateien.end());
+    return dateien;
 }
 
 // The build folder: VEMO_HOST_PATH is <build>/bin/vemo-host.
@@ -92,6 +119,24 @@ TEST(HostInstallation, DerInstallierteBaumLaeuftAnAndererStelle) {
     EXPECT_EQ(plugin.status, 0) << plugin;
     ASSERT_EQ(plugin.lines.size(), 1u) << plugin;
     EXPECT_EQ(plugin.lines[0].value("module", ""), dann + "/lib/libpruvo.so") << plugin;
+
+    // The pages beside the example cases, every case of examples/ among them.
+    std::string const doku = e2e::darin(dann, "share/doc/pruvo");
+    EXPECT_EQ(fallDateien(e2e::darin(doku, "examples")), fallDateien(EXAMPLES_DIR));
+    for (char const* seite : {"case-file.md", "output.md"}) {
+        SCOPED_TRACE(seite);
+        e2e::DokuPfade const pfade = e2e::dokuPfade(e2e::darin(doku, seite));
+        EXPECT_FALSE(pfade.pfade.empty()) << seite << " names no file";
+        for (std::string const& p : pfade.pfade)
+            EXPECT_TRUE(e2e::gibtEs(e2e::darin(doku, p))) << seite << " names " << p;
+        for (std::string const& l : pfade.links)
+            EXPECT_TRUE(e2e::gibtEs(e2e::darin(doku, l))) << seite << " links " << l;
+        std::vector<e2e::DokuBeispiel> const beispiele =
+            e2e::dokuBeispiele(e2e::darin(doku, seite), seite);
+        EXPECT_FALSE(beispiele.empty()) << seite << " shows no example of a run";
+        for (e2e::DokuBeispiel const& b : beispiele)
+            e2e::pruefeBeispiel(b, dann + "/bin/vemo-host", doku);
+    }
 
     e2e::HostRun entfernen = e2e::runProgram(cmake, {"-E", "rm", "-rf", dann});
     EXPECT_EQ(entfernen.status, 0) << entfernen;
