@@ -12,6 +12,7 @@
 #include "checkrun/OrdnungsBegriff.h"
 #include "computations/SummenberechnungEuer.h"
 #include "primitives/SteuerIdSatz.h"
+#include "primitives/Veranlagungsjahre.h"
 #include "primitives/Zugriff.h"
 #include "rules/LogischePruefung.h"
 #include "vemo/util.h"
@@ -134,7 +135,7 @@ bool plausipruefungEuer(vemo::data::VEMOSteuerFallBase* fall, Unterfallart const
                  "fung Anlage E\xdc"
                  "R ...");
 
-    if (jahr >= 2005 && jahr <= 2009) {
+    if (jahr >= ERSTES_BERECHNUNGSJAHR && jahr <= LETZTES_BERECHNUNGSJAHR) {
         berechneSummenEuer(dialog.istOffen(), fall, vz);
     }
 
@@ -164,7 +165,7 @@ bool plausipruefungEuer(vemo::data::VEMOSteuerFallBase* fall, Unterfallart const
         begriff->bildeOrdnungsbegriff(fall, ordnungsText, ufa, vz);
     }
 
-    if (bestanden == 1 && jahr >= 2005) {
+    if (bestanden == 1 && jahr >= STEUERNUMMERN_AB) {
         melde(
             "Start: Steuernummern einf\xfc"
             "gen E\xdc"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <set>
 
-#include "masterdata/feldinfo/JahrIndex.h"
+#include "masterdata/JahrIndex.h"
 #include "vemo/logger.h"
 #include "vemo/util.h"
 

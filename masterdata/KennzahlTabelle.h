@@ -8,8 +8,8 @@
 #include <boost/shared_ptr.hpp>
 
 #include "masterdata/DataTabelle.h"
+#include "masterdata/Kennzahl.h"
 #include "masterdata/Stammdaten.h"
-#include "masterdata/feldinfo/Kennzahl.h"
 #include "vemo/feldformat.h"
 #include "vemo/metainfo.h"
 #include "vemo/valuetypes.h"

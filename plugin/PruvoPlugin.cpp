@@ -10,6 +10,7 @@
 
 #include "masterdata/feldinfo/FeldInfoRegistrierung.h"
 #include "plugin/PruvoValidierungsService.h"
+#include "primitives/Veranlagungsjahre.h"
 #include "vemo/logger.h"
 #include "vemo/plugin.h"
 
@@ -22,8 +23,6 @@ static_assert(sizeof(FILE_VERSION) == 15, "file version: 14 characters and NUL")
 
 int const PLUGIN_TYP = 1;
 int const UNTERFALLART_EUER = 77;
-int const ERSTES_JAHR = 2005;
-int const LETZTES_JAHR = 2010;
 
 // Entry and exit trace of an export, written only while the host logs debug output.
 class ExportTrace {
@@ -62,7 +61,8 @@ PRUVO_EXPORT bool vemo_plugin_initialize(VEMOPluginV1* plugin) {
     plugin->setFileVersion(FILE_VERSION);
 
     std::list<Veranlagungszeitraum> zeitraeume;
-    for (int jahr = ERSTES_JAHR; jahr <= LETZTES_JAHR; ++jahr) {
+    for (int jahr = pruvo::ERSTES_REGISTRIERTES_JAHR; jahr <= pruvo::LETZTES_REGISTRIERTES_JAHR;
+         ++jahr) {
         zeitraeume.push_back(Veranlagungszeitraum(jahr, "YYYY"));
     }
     UnterfallartZeitraeume unterfallarten;

@@ -2,6 +2,7 @@
 // the rows 1 to 99, with the tolerance and the result id of the year.
 #include "primitives/SummenChecks.h"
 
+#include "primitives/Veranlagungsjahre.h"
 #include "primitives/Zeilen.h"
 #include "vemo/util.h"
 
@@ -21,11 +22,11 @@ void vergleiche(int j, double berechnet, std::string const& summeFeld, SteuerIdS
                 long alteErgebnisId, long neueErgebnisId, bool einzelfeld) {
     long ergebnisId = 0;
     bool gleich = true;
-    if ((j == 2005 || j == 2006) && alteErgebnisId != 0) {
+    if (j >= ERSTES_REGISTRIERTES_JAHR && j < NEUE_SUMMENPRUEFUNG_AB && alteErgebnisId != 0) {
         double const stand = getWertDouble(satz, jahr, summeFeld, ersteZeile, vordruck);
         gleich = isGleichMax2(stand, berechnet);
         ergebnisId = alteErgebnisId;
-    } else if (j >= 2007) {
+    } else if (j >= NEUE_SUMMENPRUEFUNG_AB) {
         double const stand = getWertDouble(satz, jahr, summeFeld, ersteZeile, vordruck);
         gleich = isGleich(stand, berechnet);
         ergebnisId = neueErgebnisId;

@@ -16,7 +16,8 @@ char const* const ZEILE = "01";
 char const* const FORMULAR = "EUER";
 char const* const ART = "B";
 
-constexpr int ERSTES_JAHR = 0;
+// The first year of a block or operand that holds from the start, before any year served.
+constexpr int VON_ANFANG = 0;
 using regeln::OFFEN;
 
 // An operand, taken into the operand list only in the years von..bis (inclusive).
@@ -26,8 +27,8 @@ struct Operand {
     int bis;
 };
 
-Operand immer(char const* feld) { return {feld, ERSTES_JAHR, OFFEN}; }
-Operand bis(int jahr, char const* feld) { return {feld, ERSTES_JAHR, jahr}; }
+Operand immer(char const* feld) { return {feld, VON_ANFANG, OFFEN}; }
+Operand bis(int jahr, char const* feld) { return {feld, VON_ANFANG, jahr}; }
 Operand ab(int jahr, char const* feld) { return {feld, jahr, OFFEN}; }
 Operand zwischen(int von, int bisJahr, char const* feld) { return {feld, von, bisJahr}; }
 
@@ -141,35 +142,35 @@ std::vector<Block> const& bloecke() {
     // clang-format off
     static std::vector<Block> const tabelle = {
         // 1: total 6006302, only while it and its partner 6001101 are both empty.
-        {"6006302", ERSTES_JAHR, OFFEN, {"6006302", "6001101"},
+        {"6006302", VON_ANFANG, OFFEN, {"6006302", "6001101"},
          {immer("6005902"), bis(2008, "6006002"), immer("6006102"), immer("6006201"),
           ab(2007, "6005402")},
          summe, Setzer::Erweitert},
         // 2: total 6006301, only while it and its partner 6005201 are both empty.
-        {"6006301", ERSTES_JAHR, OFFEN, {"6006301", "6005201"},
+        {"6006301", VON_ANFANG, OFFEN, {"6006301", "6005201"},
          {immer("6005901"), bis(2006, "6006001"), bis(2006, "6006101"), ab(2009, "6006901"),
           ab(2007, "6005401")},
          summe, Setzer::Erweitert},
         // 3 to 6: the pairs 6006302/6001101 and 6006301/6005201 kept in step.
-        {"6006302", ERSTES_JAHR, OFFEN, {"6006302"}, {immer("6001101")}, summe,
+        {"6006302", VON_ANFANG, OFFEN, {"6006302"}, {immer("6001101")}, summe,
          Setzer::Erweitert},
-        {"6001101", ERSTES_JAHR, OFFEN, {"6001101"}, {immer("6006302")}, summe,
+        {"6001101", VON_ANFANG, OFFEN, {"6001101"}, {immer("6006302")}, summe,
          Setzer::Einfach},
-        {"6006301", ERSTES_JAHR, OFFEN, {"6006301"}, {immer("6005201")}, summe,
+        {"6006301", VON_ANFANG, OFFEN, {"6006301"}, {immer("6005201")}, summe,
          Setzer::Erweitert},
-        {"6005201", ERSTES_JAHR, OFFEN, {"6005201"}, {immer("6006301")}, summe,
+        {"6005201", VON_ANFANG, OFFEN, {"6005201"}, {immer("6006301")}, summe,
          Setzer::Einfach},
         // 7, 8: subtotals that the total of the operating expenses counts.
-        {"6004401", ERSTES_JAHR, OFFEN, {"6004401"},
+        {"6004401", VON_ANFANG, OFFEN, {"6004401"},
          {immer("6003701"), immer("6003802"), immer("6004002"), immer("6004102"),
           immer("6004201"), immer("6004302")},
          summe, Setzer::Einfach},
         // 6002801 is the difference of 6002601 and the private share 6002701, as rules
         // 600590 and 600591 check it; a sum would be rejected by those very rules.
-        {"6002801", ERSTES_JAHR, OFFEN, {"6002801"},
+        {"6002801", VON_ANFANG, OFFEN, {"6002801"},
          {immer("6002601"), immer("6002701")}, differenz, Setzer::Erweitert},
         // 9: total of the operating expenses 6005301; its partner 6005601 does not stop it.
-        {"6005301", ERSTES_JAHR, OFFEN, {"6005301"},
+        {"6005301", VON_ANFANG, OFFEN, {"6005301"},
          {immer("6001401"), immer("6001501"), immer("6001601"), immer("6001701"),
           immer("6001801"), immer("6001901"), immer("6002001"), immer("6002101"),
           immer("6002201"), immer("6002301"), immer("6002401"), immer("6002801"),
@@ -180,52 +181,52 @@ std::vector<Block> const& bloecke() {
          summe, Setzer::Erweitert},
         // 10: total of the receipts 6001201 (6000201 is not counted); its partner 6005501
         // does not stop it.
-        {"6001201", ERSTES_JAHR, OFFEN, {"6001201"},
+        {"6001201", VON_ANFANG, OFFEN, {"6001201"},
          {immer("6000101"), immer("6000301"), immer("6000401"), immer("6000501"),
           immer("6000601"), immer("6000701"), immer("6000801"), immer("6000901"),
           immer("6001001"), immer("6001101")},
          summe, Setzer::Erweitert},
         // 11 to 14: the pairs 6001201/6005501 and 6005301/6005601 kept in step.
-        {"6001201", ERSTES_JAHR, OFFEN, {"6001201"}, {immer("6005501")}, summe,
+        {"6001201", VON_ANFANG, OFFEN, {"6001201"}, {immer("6005501")}, summe,
          Setzer::Erweitert},
-        {"6005501", ERSTES_JAHR, OFFEN, {"6005501"}, {immer("6001201")}, summe,
+        {"6005501", VON_ANFANG, OFFEN, {"6005501"}, {immer("6001201")}, summe,
          Setzer::Einfach},
-        {"6005301", ERSTES_JAHR, OFFEN, {"6005301"}, {immer("6005601")}, summe,
+        {"6005301", VON_ANFANG, OFFEN, {"6005301"}, {immer("6005601")}, summe,
          Setzer::Erweitert},
-        {"6005601", ERSTES_JAHR, OFFEN, {"6005601"}, {immer("6005301")}, summe,
+        {"6005601", VON_ANFANG, OFFEN, {"6005601"}, {immer("6005301")}, summe,
          Setzer::Einfach},
         // 15: sum 6006602, from 2008.
         {"6006602", 2008, OFFEN, {"6006602"},
          {bis(2008, "6004802"), immer("6004803"), immer("6004804")}, summe, Setzer::Einfach},
         // 16: the result 6005701.
-        {"6005701", ERSTES_JAHR, OFFEN, {"6005701"},
+        {"6005701", VON_ANFANG, OFFEN, {"6005701"},
          {immer("6005501"), immer("6005601"), zwischen(2007, 2008, "6004802"),
           ab(2007, "6004803"), ab(2007, "6004804")},
          ergebnis6005701, Setzer::Erweitert},
         // 17 to 19: 6012401, its copy 6012402 and the difference 6012601.
-        {"6012401", ERSTES_JAHR, OFFEN, {"6012401"},
+        {"6012401", VON_ANFANG, OFFEN, {"6012401"},
          {immer("6012201"), immer("6012301")}, summe, Setzer::Einfach},
-        {"6012402", ERSTES_JAHR, OFFEN, {"6012402"}, {immer("6012401")}, summe,
+        {"6012402", VON_ANFANG, OFFEN, {"6012402"}, {immer("6012401")}, summe,
          Setzer::Einfach},
-        {"6012601", ERSTES_JAHR, OFFEN, {"6012601"},
+        {"6012601", VON_ANFANG, OFFEN, {"6012601"},
          {immer("6012501"), immer("6012402")}, differenz, Setzer::Einfach},
         // 20, 21: the difference 6013201 and its copy 6013202 when not negative.
-        {"6013201", ERSTES_JAHR, OFFEN, {"6013201"},
+        {"6013201", VON_ANFANG, OFFEN, {"6013201"},
          {immer("6012701"), immer("6012801")}, differenz, Setzer::Einfach},
-        {"6013202", ERSTES_JAHR, OFFEN, {"6013202"}, {immer("6013201")}, kopie6013202,
+        {"6013202", VON_ANFANG, OFFEN, {"6013202"}, {immer("6013201")}, kopie6013202,
          Setzer::Einfach},
         // 22 to 25: 6013301, its 6 % 6013401, 6013801 and the smaller of the two, 6013901.
-        {"6013301", ERSTES_JAHR, OFFEN, {"6013301"},
+        {"6013301", VON_ANFANG, OFFEN, {"6013301"},
          {immer("6012901"), immer("6013001"), immer("6013202")}, wert6013301, Setzer::Einfach},
-        {"6013401", ERSTES_JAHR, OFFEN, {"6013401"}, {immer("6013301")}, anteil6013401,
+        {"6013401", VON_ANFANG, OFFEN, {"6013401"}, {immer("6013301")}, anteil6013401,
          Setzer::Einfach},
-        {"6013801", ERSTES_JAHR, OFFEN, {"6013801"},
+        {"6013801", VON_ANFANG, OFFEN, {"6013801"},
          {immer("6013501"), immer("6013601"), immer("6013701")}, differenz6013801,
          Setzer::Einfach},
-        {"6013901", ERSTES_JAHR, OFFEN, {"6013901"},
+        {"6013901", VON_ANFANG, OFFEN, {"6013901"},
          {immer("6013401"), immer("6013801")}, minimum6013901, Setzer::Einfach},
         // 26: transfer of 6013901 into 6003801, stopped by an entry in 6001401.
-        {"6003801", ERSTES_JAHR, OFFEN, {"6001401", "6003801"}, {immer("6013901")},
+        {"6003801", VON_ANFANG, OFFEN, {"6001401", "6003801"}, {immer("6013901")},
          summe, Setzer::Erweitert},
     };
     // clang-format on

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "masterdata/feldinfo/Kennzahl.h"
+#include "masterdata/Kennzahl.h"
 #include "masterdata/feldinfo/KennzahlUebertragung.h"
 #include "vemo/logger.h"
 

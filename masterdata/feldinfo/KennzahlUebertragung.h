@@ -2,7 +2,7 @@
 // field-information service.
 #pragma once
 
-#include "masterdata/feldinfo/Kennzahl.h"
+#include "masterdata/Kennzahl.h"
 #include "vemo/logger.h"
 #include "vemo/metainfo.h"
 

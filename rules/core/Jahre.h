@@ -2,6 +2,8 @@
 // inclusive. A row that holds in every year from its first one ends in OFFEN.
 #pragma once
 
+#include "primitives/Veranlagungsjahre.h"
+
 namespace pruvo {
 namespace regeln {
 
@@ -14,13 +16,10 @@ bool imJahr(Zeile const& z, int jahr) {
     return jahr >= z.vonJahr && jahr <= z.bisJahr;
 }
 
-// The first year of the new result ids of the sum checks within tolerances.
-constexpr int NEUE_IDS_AB = 2007;
-
-// The result id of a rule in the year: the old one for 2005 and 2006, the new one from
-// 2007.
+// The result id of a rule in the year: the old one before NEUE_SUMMENPRUEFUNG_AB (2005 and
+// 2006), the new one from it.
 inline long ergebnisIdFuer(int jahr, long alteId, long neueId) {
-    return jahr < NEUE_IDS_AB ? alteId : neueId;
+    return jahr < NEUE_SUMMENPRUEFUNG_AB ? alteId : neueId;
 }
 
 }  // namespace regeln

@@ -144,9 +144,8 @@ void pruefeAllgemeineRegeln(vemo::data::VEMOSteuerFallBase* fall, SteuerIdSatz* 
     using namespace regeln;
     RegelKontext k(fall, satz, vz.jahr, vz.text, ergebnis, fehler);
 
-    // Form 1, once, whatever the number of forms; its rules run from 2007.
-    if (k.jahr >= 2007)
-        for (Schritt const& s : schritteVorSchleife()) fuehreAus(k, s);
+    // Form 1, once, whatever the number of forms; its rows hold from 2007.
+    for (Schritt const& s : schritteVorSchleife()) fuehreAus(k, s);
 
     long anzahl = fall->getAnzahlVordrucke(VordruckId("EUER"));
     for (long n = 1; n <= anzahl; ++n) {

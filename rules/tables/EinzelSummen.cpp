@@ -8,6 +8,7 @@
 // value from 2007 in exact decimals to the cent).
 #include "primitives/Primitive.h"
 #include "primitives/Steuerwerte.h"
+#include "primitives/Veranlagungsjahre.h"
 #include "rules/core/Terme.h"
 #include "rules/tables/EinzelRegeln.h"
 
@@ -86,7 +87,7 @@ void regel606426_606440_607440(TabellenKontext& k, EinzelSummenRegel const& r) {
         if (!isGleich(betrag, 0.0)) meldeListe(k, "6013401", ergebnisIdNegativeBasis);
         return;
     }
-    if (k.jahr < 2007) {
+    if (k.jahr < NEUE_SUMMENPRUEFUNG_AB) {
         if (!isGleichMax2(basis * ZINSSATZ, betrag)) meldeListe(k, "6013401", r.alteId);
         return;
     }
@@ -101,7 +102,8 @@ void regel606450_607450(TabellenKontext& k, EinzelSummenRegel const& r) {
     if (!(isVorhanden(k, "6012701") || isVorhanden(k, "6012801"))) return;
     double const differenz = getWertDouble(k, "6012701") - getWertDouble(k, "6012801");
     double const saldo = getWertDouble(k, "6013201");
-    bool const gleich = k.jahr < 2007 ? isGleichMax2(differenz, saldo) : isGleich(differenz, saldo);
+    bool const gleich = k.jahr < NEUE_SUMMENPRUEFUNG_AB ? isGleichMax2(differenz, saldo)
+                                                        : isGleich(differenz, saldo);
     if (!gleich) meldeListe(k, "6013201", ergebnisIdFuer(k.jahr, r.alteId, r.neueId));
 }
 

@@ -5,6 +5,7 @@
 // 6012901, and 6012501 / 6012301 against the general fields 6006601 / 6006701.
 #include "primitives/Primitive.h"
 #include "primitives/Steuerwerte.h"
+#include "primitives/Veranlagungsjahre.h"
 #include "rules/tables/EinzelRegeln.h"
 
 namespace pruvo {
@@ -37,7 +38,8 @@ void regel606460_607460(TabellenKontext& k, VergleichsRegel const& r) {
         (getWertDouble(k, "6013501") - getWertDouble(k, "6013601")) - getWertDouble(k, "6013701");
     double const soll = rest < 0.0 ? 0.0 : rest;
     double const ist = getWertDouble(k, "6013801");
-    bool const gleich = k.jahr < 2007 ? isGleichMax2(soll, ist) : isGleich(soll, ist);
+    bool const gleich =
+        k.jahr < NEUE_SUMMENPRUEFUNG_AB ? isGleichMax2(soll, ist) : isGleich(soll, ist);
     if (!gleich) meldeListe(k, "6013801", ergebnisIdFuer(k.jahr, r.alteId, r.neueId));
 }
 

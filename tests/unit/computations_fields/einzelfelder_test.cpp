@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "computations/fields/Einzelfelder.h"
+#include "gemeinsam/Eintrag.h"
+#include "gemeinsam/Schreibvorgaenge.h"
 #include "host/vemobasis/MemorySteuerFall.h"
 #include "host/vemobasis/RecordingPruefErgebnis.h"
 #include "primitives/SteuerIdSatz.h"
@@ -16,47 +17,19 @@
 
 namespace {
 
+using gemeinsam::Eintrag;
+using gemeinsam::Geschrieben;
+using gemeinsam::gleicheSchreibvorgaenge;
 using vemo::host::MemorySteuerFall;
 using vemo::host::RecordingPruefErgebnis;
-using vemo::host::Schreibvorgang;
 
-// An entry or a write at (form, row).
-struct Wert {
-    std::string feld;
-    std::string wert;
-    long form = 1;
-    long zeile = 1;
-};
-
-std::string beschreibe(std::vector<Wert> const& werte) {
-    std::ostringstream os;
-    os << "[";
-    for (Wert const& w : werte) {
-        os << "\n  " << w.feld << " form " << w.form << " row " << w.zeile << " = \"" << w.wert
-           << "\"";
-    }
-    os << "\n]";
-    return os.str();
+// Every write must go to context 0.
+std::vector<Geschrieben> geschrieben(MemorySteuerFall const& fall) {
+    return gemeinsam::geschrieben(fall, true);
 }
 
-std::vector<Wert> geschrieben(MemorySteuerFall const& fall) {
-    std::vector<Wert> ergebnis;
-    for (Schreibvorgang const& s : fall.getGeschrieben()) {
-        EXPECT_EQ(s.kontext, 0) << s.kennzahl;
-        ergebnis.push_back({s.kennzahl, s.wert, s.lfdNr, s.index});
-    }
-    return ergebnis;
-}
-
-::testing::AssertionResult gleicheListe(std::vector<Wert> const& ist,
-                                        std::vector<Wert> const& soll) {
-    if (beschreibe(ist) == beschreibe(soll)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "written: " << beschreibe(ist) << "\nexpected: " << beschreibe(soll);
-}
-
-void fuelle(MemorySteuerFall& fall, std::vector<Wert> const& eingabe) {
-    for (Wert const& w : eingabe) fall.fuelleFeldWert(w.feld, w.form, w.zeile, w.wert);
+void fuelle(MemorySteuerFall& fall, std::vector<Eintrag> const& eingabe) {
+    for (Eintrag const& e : eingabe) fall.fuelleFeldWert(e.feld, e.form, e.zeile, e.wert);
 }
 
 SteuerIdSatz leererSatz() {
@@ -68,8 +41,8 @@ SteuerIdSatz leererSatz() {
 struct Fall {
     char const* name;
     int jahr;
-    std::vector<Wert> eingabe;  // at row 01 of form 1
-    std::vector<Wert> erwartet;  // the writes in order, at row 01 of form 1
+    std::vector<Eintrag> eingabe;  // at row 01 of form 1
+    std::vector<Geschrieben> erwartet;  // the writes in order, at row 01 of form 1
 };
 
 // Every expectation below follows the blocks in their order by hand: a total written
@@ -364,7 +337,7 @@ TEST_F(EinzelfelderTest, EveryBlockAsTheTableSays) {
         MemorySteuerFall fall(f.jahr, 77, 1);
         fuelle(fall, f.eingabe);
         EXPECT_EQ(rechne(fall, f.jahr, "00001"), 1);
-        EXPECT_TRUE(gleicheListe(geschrieben(fall), f.erwartet));
+        EXPECT_TRUE(gleicheSchreibvorgaenge(geschrieben(fall), f.erwartet));
         EXPECT_TRUE(ergebnis.getBefunde().empty());
     }
 }
@@ -378,10 +351,10 @@ TEST_F(EinzelfelderTest, SecondFormOnly) {
                   {"6013901", "7", 2, 1},
                   {"6012401", "1", 2, 2}});
     EXPECT_EQ(rechne(fall, 2008, "00002"), 1);
-    EXPECT_TRUE(gleicheListe(geschrieben(fall), {{"6012401", "100,00", 2, 1},
-                                                 {"6012402", "100,00", 2, 1},
-                                                 {"6012601", "-100,00", 2, 1},
-                                                 {"6003801", "7,00", 2, 1}}));
+    EXPECT_TRUE(gleicheSchreibvorgaenge(geschrieben(fall), {{"6012401", "100,00", 2, 1},
+                                                            {"6012402", "100,00", 2, 1},
+                                                            {"6012601", "-100,00", 2, 1},
+                                                            {"6003801", "7,00", 2, 1}}));
 }
 
 // A second run over a filled form refreshes nothing, even after an operand changed.
@@ -389,17 +362,17 @@ TEST_F(EinzelfelderTest, SecondRunWritesNothing) {
     MemorySteuerFall fall(2009, 77, 1);
     fuelle(fall, {{"6012901", "10000"}, {"6005902", "100"}, {"6002601", "1"}});
     rechne(fall, 2009, "00001");
-    std::vector<Wert> const erster = {
+    std::vector<Geschrieben> const erster = {
         {"6006302", "100,00"}, {"6001101", "100,00"}, {"6002801", "1,00"},
         {"6005301", "1,00"},   {"6001201", "100,00"}, {"6005501", "100,00"},
         {"6005601", "1,00"},   {"6005701", "99,00"},  {"6013301", "10000,00"},
         {"6013401", "600,00"}, {"6013901", "600,00"}, {"6003801", "600,00"}};
-    ASSERT_TRUE(gleicheListe(geschrieben(fall), erster));
+    ASSERT_TRUE(gleicheSchreibvorgaenge(geschrieben(fall), erster));
     fall.fuelleFeldWert("6012901", 1, 1, "5");
     fall.fuelleFeldWert("6005902", 1, 1, "7");
     fall.loescheGeschrieben();
     EXPECT_EQ(rechne(fall, 2009, "00001"), 1);
-    EXPECT_TRUE(gleicheListe(geschrieben(fall), {}));
+    EXPECT_TRUE(gleicheSchreibvorgaenge(geschrieben(fall), {}));
 }
 
 // A tax case whose store operation throws for one field.
@@ -421,7 +394,7 @@ TEST_F(EinzelfelderTest, HostExceptionEndsThePass) {
     WerfenderSteuerFall fall(2005, 1, "6005301");
     fuelle(fall, {{"6003701", "100"}, {"6012201", "1"}});
     EXPECT_THROW(rechne(fall, 2005, "00001"), std::runtime_error);
-    EXPECT_TRUE(gleicheListe(geschrieben(fall), {{"6004401", "100,00"}}));
+    EXPECT_TRUE(gleicheSchreibvorgaenge(geschrieben(fall), {{"6004401", "100,00"}}));
 }
 
 }  // namespace

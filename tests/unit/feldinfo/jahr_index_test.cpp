@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "masterdata/feldinfo/JahrIndex.h"
+#include "masterdata/JahrIndex.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
 
-#include "masterdata/feldinfo/Kennzahl.h"
+#include "masterdata/Kennzahl.h"
 #include "masterdata/feldinfo/KennzahlUebertragung.h"
 #include "vemo/feldformat.h"
 #include "vemo/metainfo.h"

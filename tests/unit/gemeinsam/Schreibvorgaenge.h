@@ -1,18 +1,26 @@
 // The values a run wrote into an in-memory case, in order, and their comparison with the
-// writes a test expects, write by write.
+// writes a test expects, as whole ordered lists.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/vemobasis/MemorySteuerFall.h"
 
 namespace gemeinsam {
 
-// One write: field, form, row and the text written.
+// One write: field, form, row and the text written. Written either as
+// {field, form, row, text} or, for a write at row 01 of form 1 unless said otherwise, as
+// {field, text[, form[, row]]}.
 struct Geschrieben {
+    Geschrieben(std::string k, long l, long i, std::string w)
+        : kennzahl(std::move(k)), lfdNr(l), index(i), wert(std::move(w)) {}
+    Geschrieben(std::string k, std::string w, long l = 1, long i = 1)
+        : kennzahl(std::move(k)), lfdNr(l), index(i), wert(std::move(w)) {}
     std::string kennzahl;
     long lfdNr;
     long index;
@@ -32,16 +40,30 @@ inline std::vector<Geschrieben> geschrieben(vemo::host::MemorySteuerFall const& 
     return result;
 }
 
-// The same number of writes, and each write equal to the expected one at its place.
+// The writes one a line: field, form, row and the text in quotes.
+inline std::string beschreibe(std::vector<Geschrieben> const& werte) {
+    std::string s;
+    for (Geschrieben const& w : werte)
+        s += "\n    " + w.kennzahl + " form " + std::to_string(w.lfdNr) + " row " +
+             std::to_string(w.index) + " = \"" + w.wert + "\"";
+    return werte.empty() ? std::string(" (none)") : s;
+}
+
+// The same writes in the same order; on a difference both lists are shown in full.
+inline ::testing::AssertionResult gleicheSchreibvorgaenge(std::vector<Geschrieben> const& ist,
+                                                          std::vector<Geschrieben> const& soll) {
+    auto const gleich = [](Geschrieben const& a, Geschrieben const& b) {
+        return a.kennzahl == b.kennzahl && a.lfdNr == b.lfdNr && a.index == b.index &&
+               a.wert == b.wert;
+    };
+    if (ist.size() == soll.size() && std::equal(ist.begin(), ist.end(), soll.begin(), gleich))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "writes differ\n  expected:" << beschreibe(soll) << "\n  written:" << beschreibe(ist);
+}
+
 inline void vergleiche(std::vector<Geschrieben> const& ist, std::vector<Geschrieben> const& soll) {
-    ASSERT_EQ(ist.size(), soll.size());
-    for (std::size_t i = 0; i < soll.size(); ++i) {
-        SCOPED_TRACE("write " + std::to_string(i) + " " + soll[i].kennzahl);
-        EXPECT_EQ(ist[i].kennzahl, soll[i].kennzahl);
-        EXPECT_EQ(ist[i].lfdNr, soll[i].lfdNr);
-        EXPECT_EQ(ist[i].index, soll[i].index);
-        EXPECT_EQ(ist[i].wert, soll[i].wert);
-    }
+    EXPECT_TRUE(gleicheSchreibvorgaenge(ist, soll));
 }
 
 }  // namespace gemeinsam

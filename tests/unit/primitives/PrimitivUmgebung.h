@@ -1,6 +1,6 @@
 // Test surroundings of the check primitives: an in-memory tax case that also records the
-// presence questions and value reads it is asked, a result collector that notes the
-// error flag at each finding, and a fixture that publishes both to the primitives.
+// presence questions and value reads it is asked, and a fixture that publishes it with the
+// shared recording collector (gemeinsam/Pruefstand.h) to the primitives.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gemeinsam/Pruefstand.h"
 #include "primitives/Primitive.h"
 #include "vemobasis/MemorySteuerFall.h"
 #include "vemobasis/RecordingPruefErgebnis.h"
@@ -41,28 +42,6 @@ public:
     std::vector<std::string> lesungen;
 };
 
-// Notes the value of the run's error flag at the moment each finding arrives.
-class FlagPruefErgebnis : public vemo::host::RecordingPruefErgebnis {
-public:
-    bool addFehlerListe(RegelId const& regel, PruefErgebnisId const& ergebnis,
-                        FeldSchluesselListe const& felder, int kontext, long lfdNr, long index,
-                        std::string const& text) override {
-        flagBeiMeldung.push_back(flag != nullptr ? *flag : -1);
-        return RecordingPruefErgebnis::addFehlerListe(regel, ergebnis, felder, kontext, lfdNr,
-                                                      index, text);
-    }
-    bool addFehler(RegelId const& regel, PruefErgebnisId const& ergebnis, int kontext,
-                   std::string const& kennzahl, long lfdNr, long index,
-                   std::string const& text) override {
-        flagBeiMeldung.push_back(flag != nullptr ? *flag : -1);
-        return RecordingPruefErgebnis::addFehler(regel, ergebnis, kontext, kennzahl, lfdNr, index,
-                                                 text);
-    }
-
-    int* flag = nullptr;
-    std::vector<int> flagBeiMeldung;
-};
-
 // A finding as the tests expect it.
 struct ErwarteterBefund {
     vemo::host::Kanal kanal;
@@ -75,8 +54,7 @@ struct ErwarteterBefund {
 // A tax case of two EUER forms in `jahr`, published to the primitives.
 class PrimitivTest : public ::testing::Test {
 protected:
-    explicit PrimitivTest(long jahr = 2007) : fall(jahr, 2) {
-        setzePruefKontext(&fall, &ergebnis);
+    explicit PrimitivTest(long jahr = 2007) : fall(jahr, 2), kontext(&fall, &ergebnis) {
         ergebnis.flag = &fehler;
     }
 
@@ -96,25 +74,17 @@ protected:
     // the primitives carries rule id 1, context 0 and an empty text.
     void erwarteBefunde(std::vector<ErwarteterBefund> const& erwartet,
                         std::string const& fall_) const {
-        auto const& ist = befunde();
-        ASSERT_EQ(ist.size(), erwartet.size()) << fall_;
-        for (std::size_t i = 0; i < ist.size(); ++i) {
-            SCOPED_TRACE(fall_ + ", finding " + std::to_string(i));
-            EXPECT_EQ(ist[i].kanal, erwartet[i].kanal);
-            EXPECT_EQ(ist[i].regelId, 1);
-            EXPECT_EQ(ist[i].regelText, "1");
-            EXPECT_EQ(ist[i].ergebnisId, erwartet[i].ergebnisId);
-            EXPECT_EQ(ist[i].ergebnisText, std::to_string(erwartet[i].ergebnisId));
-            EXPECT_EQ(ist[i].felder, std::vector<std::string>{erwartet[i].feld});
-            EXPECT_EQ(ist[i].kontext, 0);
-            EXPECT_EQ(ist[i].lfdNr, erwartet[i].lfdNr);
-            EXPECT_EQ(ist[i].index, erwartet[i].index);
-            EXPECT_EQ(ist[i].text, "");
-        }
+        std::vector<std::string> soll;
+        soll.reserve(erwartet.size());
+        for (ErwarteterBefund const& b : erwartet)
+            soll.push_back(gemeinsam::erwarteterBefund(vemo::host::kanalName(b.kanal), "1", 1,
+                                                       b.ergebnisId, b.feld, b.lfdNr, b.index));
+        EXPECT_TRUE(gemeinsam::gleicheBefunde(soll, gemeinsam::beschreibe(ergebnis))) << fall_;
     }
 
     FragenderSteuerFall fall;
-    FlagPruefErgebnis ergebnis;
+    gemeinsam::FlagErgebnis ergebnis;
+    gemeinsam::PruefKontext kontext;  // after the case and the collector it publishes
     int fehler = 0;
     SteuerIdSatz satz{};
 };

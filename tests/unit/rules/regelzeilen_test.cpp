@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "masterdata/StammdatenHilfen.h"
+#include "primitives/Veranlagungsjahre.h"
 #include "rules/core/Jahre.h"
 #include "rules/tables/RegelFamilien.h"
 
@@ -17,8 +18,9 @@ namespace {
 
 using pruvo::regeln::Zeilenangabe;
 
-int const ERSTES_JAHR = 2005;
-int const LETZTES_JAHR = 2010;
+// The rows lie within the years the plug-in is registered for.
+int const ERSTES_JAHR = pruvo::ERSTES_REGISTRIERTES_JAHR;
+int const LETZTES_JAHR = pruvo::LETZTES_REGISTRIERTES_JAHR;
 
 struct Familie {
     char const* name;

@@ -1,4 +1,4 @@
-#include "masterdata/feldinfo/JahrIndex.h"
+#include "masterdata/JahrIndex.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "masterdata/feldinfo/Kennzahl.h"
+#include "masterdata/Kennzahl.h"
 
 #include <cstdlib>
 #include <utility>
