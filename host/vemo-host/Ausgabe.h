@@ -29,8 +29,8 @@ inline Status schlimmer(Status a, Status b) {
 
 class Ausgabe {
 public:
-    // One JSON object as one line of standard output. Texts in it must be UTF-8; bytes
-    // that are not are replaced rather than thrown on.
+    // One JSON object as one line of standard output. Texts in it must be UTF-8 (file names
+    // go in through pfadFuerJson); bytes that are not are replaced rather than thrown on.
     void json(nlohmann::ordered_json const& objekt);
     // Text for a person, written as it is (the caller escapes what it shows).
     void text(std::string const& text);

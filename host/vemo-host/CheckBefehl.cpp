@@ -293,8 +293,9 @@ private:
     }
 
     static ojson kopf(std::string const& datei, Urteil urteil, Status status) {
-        return ojson{
-            {"file", datei}, {"verdict", urteilName(urteil)}, {"status", static_cast<int>(status)}};
+        return ojson{{"file", pfadFuerJson(datei)},
+                     {"verdict", urteilName(urteil)},
+                     {"status", static_cast<int>(status)}};
     }
 
     Status ablehnen(std::string const& datei, std::vector<Meldung> const& ablehnungen) {
