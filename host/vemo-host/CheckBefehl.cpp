@@ -356,7 +356,11 @@ private:
 Status befehlCheck(PluginModul& plugin, CheckAufruf const& aufruf, Ausgabe& ausgabe) {
     Pruefer pruefer(plugin, aufruf, ausgabe);
     Status status = Status::ok;
-    for (auto const& datei : aufruf.dateien) status = schlimmer(status, pruefer.pruefe(datei));
+    for (auto const& datei : aufruf.dateien) {
+        status = schlimmer(status, pruefer.pruefe(datei));
+        // Each file's block leaves before the next file's diagnostics, also through a pipe.
+        ausgabe.abschliessen();
+    }
     pruefer.zusammenfassen();
     return status;
 }

@@ -289,6 +289,7 @@ int main(int argc, char** argv) {
     try {
         return programm(argc, argv);
     } catch (...) {
+        std::fflush(stdout);
         std::fputs("vemo-host: error: an exception escaped the program\n", stderr);
         return 2;
     }

@@ -129,6 +129,9 @@ std::string pfadFuerJson(std::string_view pfad) {
 }
 
 void schreibeStderrZeile(std::string const& zeile) {
+    // What stands before it on standard output goes first, so that the order holds where
+    // both streams go to one pipe. A failed write stays noted in ferror(stdout).
+    std::fflush(stdout);
     std::string z = zeile;
     z += '\n';
     std::fwrite(z.data(), 1, z.size(), stderr);

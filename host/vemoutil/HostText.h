@@ -34,7 +34,8 @@ VEMO_API std::string pfadFuerJson(std::string_view pfad);
 VEMO_API std::size_t utf8Laenge(std::string_view text);
 
 // One line on standard error: the fields joined by tabs, each already in its final form,
-// and a line feed, written with one call.
+// and a line feed, written with one call after standard output has been flushed (so that
+// both streams keep their order on one pipe).
 VEMO_API void schreibeStderrZeile(std::string const& zeile);
 
 namespace text {
