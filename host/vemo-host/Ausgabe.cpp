@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Texte.h"
+#include "vemoutil/HostText.h"
 
 namespace vemo {
 namespace hostprogramm {
@@ -16,11 +17,7 @@ void Ausgabe::text(std::string const& text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) fehler = true;
 }
 
-void Ausgabe::meldung(std::string const& zeile) {
-    std::string s = zeile + "\n";
-    std::fwrite(s.data(), 1, s.size(), stderr);
-    std::fflush(stderr);
-}
+void Ausgabe::meldung(std::string const& zeile) { host::schreibeStderrZeile(zeile); }
 
 void Ausgabe::meldung(std::string const& datei, long zeile, std::string const& was) {
     meldung(fuerMenschUtf8(datei) + ":" + std::to_string(zeile) + ": " + was);

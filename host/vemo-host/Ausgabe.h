@@ -29,18 +29,21 @@ inline Status schlimmer(Status a, Status b) {
 
 class Ausgabe {
 public:
-    // One JSON object as one line of standard output. Texts in it must be UTF-8; bytes
-    // that are not are replaced rather than thrown on.
+    // One JSON object as one line of standard output. Texts in it must be UTF-8 (file names
+    // go in through pfadFuerJson); bytes that are not are replaced rather than thrown on.
     void json(nlohmann::ordered_json const& objekt);
     // Text for a person, written as it is (the caller escapes what it shows).
     void text(std::string const& text);
-    // One diagnostic line on standard error (a line end is added).
+    // One diagnostic line on standard error (a line end is added). Standard output is
+    // flushed first, as before every line the host writes there, so that the two streams keep
+    // their order where they go to one pipe.
     void meldung(std::string const& zeile);
     // "FILE:LINE: what is wrong" on standard error; the file name is escaped for a person.
     void meldung(std::string const& datei, long zeile, std::string const& was);
     // "FILE: what is wrong" on standard error, for the whole file.
     void meldung(std::string const& datei, std::string const& was);
-    // Flushes standard output; true when every write of standard output succeeded.
+    // Flushes standard output; true when every write of standard output succeeded. Called
+    // at the end of each file of `check` as well as at the end of the program.
     bool abschliessen();
     bool fehlgeschlagen() const { return fehler; }
 

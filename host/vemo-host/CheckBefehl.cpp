@@ -3,6 +3,7 @@
 // verdicts (passed, not passed, refused, error), shown for a person or as one JSON object
 // of a fixed shape for each verdict; the refusals themselves are made in FallDatei.cpp.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -293,8 +294,9 @@ private:
     }
 
     static ojson kopf(std::string const& datei, Urteil urteil, Status status) {
-        return ojson{
-            {"file", datei}, {"verdict", urteilName(urteil)}, {"status", static_cast<int>(status)}};
+        return ojson{{"file", pfadFuerJson(datei)},
+                     {"verdict", urteilName(urteil)},
+                     {"status", static_cast<int>(status)}};
     }
 
     Status ablehnen(std::string const& datei, std::vector<Meldung> const& ablehnungen) {
@@ -350,12 +352,27 @@ private:
     size_t anzahl[4] = {0, 0, 0, 0};  // by Urteil
 };
 
+// A --no-logger category that no logger request of the plug-in named in the run, once each:
+// most likely misspelt, and then it took no logger away.
+void warneUngenannteLogger(Ausgabe& ausgabe) {
+    std::set<std::string> const erfragt = vemo::host::erfragteLoggerKategorien();
+    for (std::string const& k : vemo::host::konfiguration().ohneLogger)
+        if (erfragt.count(k) == 0)
+            ausgabe.meldung("vemo-host: warning: --no-logger \"" + fuerMenschUtf8(k) +
+                            "\": the plug-in asked for no logger of this category in this run");
+}
+
 }  // namespace
 
 Status befehlCheck(PluginModul& plugin, CheckAufruf const& aufruf, Ausgabe& ausgabe) {
     Pruefer pruefer(plugin, aufruf, ausgabe);
     Status status = Status::ok;
-    for (auto const& datei : aufruf.dateien) status = schlimmer(status, pruefer.pruefe(datei));
+    for (auto const& datei : aufruf.dateien) {
+        status = schlimmer(status, pruefer.pruefe(datei));
+        // Each file's block leaves before the next file's diagnostics, also through a pipe.
+        ausgabe.abschliessen();
+    }
+    warneUngenannteLogger(ausgabe);
     pruefer.zusammenfassen();
     return status;
 }

@@ -92,7 +92,7 @@ Status befehlPlugin(PluginModul& plugin, bool json, Ausgabe& ausgabe) {
 
     if (json) {
         ojson j;
-        j["module"] = plugin.pfad();
+        j["module"] = pfadFuerJson(plugin.pfad());
         j["types"] = plugin.typen();
         j["initialize"] = plugin.initialisierungsAntwort();
         j["product_version"] = latin1NachUtf8(reg.getProduktVersion());

@@ -66,6 +66,8 @@ std::string fuerMenschLatin1(std::string const& latin1) {
 
 std::string fuerMenschUtf8(std::string const& utf8) { return host::utf8Escaped(utf8); }
 
+std::string pfadFuerJson(std::string const& pfad) { return host::pfadFuerJson(pfad); }
+
 std::string verbunden(std::initializer_list<std::string_view> teile) {
     size_t laenge = 0;
     for (std::string_view t : teile) laenge += t.size();

@@ -28,9 +28,14 @@ Latin1Text utf8NachLatin1(std::string const& utf8);
 // 0x80 to 0x9F) and the backslash written as escapes (\t, \n, \r, \\, \xnn).
 std::string fuerMenschLatin1(std::string const& latin1);
 
-// For a person: a text that is already UTF-8 (file names, arguments), with control bytes
-// below 0x20 and 0x7F escaped; other bytes stay as they are.
+// For a person: a text meant to be UTF-8 (file names, arguments), with control bytes below
+// 0x20, 0x7F, the backslash and every byte that is not part of well-formed UTF-8 escaped
+// (\t, \n, \r, \\, \xnn); other bytes stay as they are.
 std::string fuerMenschUtf8(std::string const& utf8);
+
+// A file name for JSON: each backslash doubled and each byte that is not part of well-formed
+// UTF-8 as \xnn, so that distinct names stay distinct and can be read back (docs/output.md).
+std::string pfadFuerJson(std::string const& pfad);
 
 // The parts one after the other, built in one allocation (for messages made in a loop).
 std::string verbunden(std::initializer_list<std::string_view> teile);

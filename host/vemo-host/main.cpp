@@ -91,6 +91,45 @@ struct Texte {
     std::vector<std::string> noLogger, operanden;
 };
 
+// Whether `name` is an option of the program or of one of its commands that takes a value.
+bool nimmtWert(CLI::App& app, std::string const& name) {
+    std::vector<CLI::App*> befehle = app.get_subcommands([](CLI::App*) { return true; });
+    befehle.push_back(&app);
+    for (CLI::App* b : befehle) {
+        CLI::Option const* o = b->get_option_no_throw(name);
+        if (o && !o->get_positional() && o->get_items_expected_max() > 0) return true;
+    }
+    return false;
+}
+
+// The arguments for CLI11, in reverse order as it takes them, with "--NAME=" (nothing after
+// the sign) of an option that takes a value written as "--NAME" and an empty argument: CLI11
+// would take the argument after it as the value, and a file name would be lost. An empty
+// value is then refused like any other that does not fit. A value and what follows "--"
+// are left as they are.
+std::vector<std::string> argumenteFuerCli(CLI::App& app, int argc, char** argv) {
+    std::vector<std::string> args;
+    bool wert = false;  // the argument is the value of the option before it
+    bool operanden = false;  // after "--"
+    for (int i = 1; i < argc; ++i) {
+        std::string const a = argv[i];
+        if (wert || operanden) {
+            wert = false;
+        } else if (a == "--") {
+            operanden = true;
+        } else if (a.size() > 3 && a.compare(0, 2, "--") == 0 && a.back() == '=' &&
+                   nimmtWert(app, a.substr(0, a.size() - 1))) {
+            args.push_back(a.substr(0, a.size() - 1));
+            args.emplace_back();
+            continue;
+        } else {
+            wert = nimmtWert(app, a);
+        }
+        args.push_back(a);
+    }
+    return std::vector<std::string>(args.rbegin(), args.rend());
+}
+
 // What is asked for; throws CLI::Error for --help and for what CLI11 refuses,
 // Befehlszeilenfehler for a value that is no number of the kind needed.
 Aufruf leseBefehlszeile(CLI::App& app, int argc, char** argv) {
@@ -131,12 +170,16 @@ Aufruf leseBefehlszeile(CLI::App& app, int argc, char** argv) {
          "write every call of the plug-in's loggers and progress dialog to standard error");
     flag(check, "--debug", a.konfiguration.debug,
          "also turn the loggers' debug level on (implies --log)");
+    // One value for each occurrence: a vector option of CLI11 also takes the operands after
+    // its value unless extra arguments are turned off, and the files would be lost.
     check
         ->add_option("--no-logger", t.noLogger,
-                     "give the plug-in no logger for CATEGORY (repeatable)")
+                     "give the plug-in no logger for CATEGORY (repeatable; a CATEGORY that the "
+                     "plug-in never asks for gets a warning)")
         ->type_name("CATEGORY")
         ->expected(1)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+        ->allow_extra_args(false)
+        ->take_all();
     flag(check, "--no-messageboxes", a.konfiguration.noMessageboxes,
          "tell the plug-in that the host's settings forbid message boxes (no progress dialog)");
     flag(check, "--allow-unknown", a.check.allowUnknown,
@@ -171,15 +214,17 @@ Aufruf leseBefehlszeile(CLI::App& app, int argc, char** argv) {
     bool pluginJson = false;
     flag(plugin, "--json", pluginJson, "write it as one JSON object");
 
-    app.parse(argc, argv);
+    app.parse(argumenteFuerCli(app, argc, argv));
 
     if (check->parsed()) {
         a.befehl = "check";
         a.json = a.check.json;
         if (a.konfiguration.debug) a.konfiguration.log = true;
         for (auto const& k : t.noLogger) a.konfiguration.ohneLogger.insert(k);
-        if (!t.failAt.empty()) a.konfiguration.failAt = positiveZahl("--fail-at", t.failAt);
-        if (!t.failFrom.empty()) a.konfiguration.failFrom = positiveZahl("--fail-from", t.failFrom);
+        // Given is given: an empty value is no number, not an option left out.
+        if (failAt->count() > 0) a.konfiguration.failAt = positiveZahl("--fail-at", t.failAt);
+        if (failFrom->count() > 0)
+            a.konfiguration.failFrom = positiveZahl("--fail-from", t.failFrom);
         if (failAt->count() > 0 && failFrom->count() > 0)
             falsch("--fail-at and --fail-from exclude each other");
     } else if (field->parsed()) {
@@ -289,6 +334,7 @@ int main(int argc, char** argv) {
     try {
         return programm(argc, argv);
     } catch (...) {
+        std::fflush(stdout);
         std::fputs("vemo-host: error: an exception escaped the program\n", stderr);
         return 2;
     }

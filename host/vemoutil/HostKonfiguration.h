@@ -127,6 +127,11 @@ public:
     InternerAufruf& operator=(InternerAufruf const&) = delete;
 };
 
+// Every category that the plug-in asked a logger for (Logger::getInstance, with or without
+// --log, whether it got one or not) since the process started, so that vemo-host can warn of
+// a --no-logger category that no request named.
+VEMO_API std::set<std::string> erfragteLoggerKategorien();
+
 // The progress dialog. A dialog is open from initDialog until closeDialog.
 VEMO_API bool isDialogOffen();
 // When a dialog is open: writes the warning and a line feed to standard error, closes the

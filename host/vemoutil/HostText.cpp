@@ -18,9 +18,16 @@ void haengeUtf8An(std::string& aus, unsigned char c) {
     }
 }
 
+// Appends "\xNN", the byte in two lower-case hex digits.
+void haengeHexAn(std::string& aus, unsigned char c) {
+    static char const ziffern[] = "0123456789abcdef";
+    aus += "\\x";
+    aus += ziffern[c >> 4];
+    aus += ziffern[c & 0x0F];
+}
+
 // Appends the escape of a control character; false when c is none.
 bool haengeEscapeAn(std::string& aus, unsigned char c, bool latin1) {
-    static char const ziffern[] = "0123456789abcdef";
     switch (c) {
         case '\t': aus += "\\t"; return true;
         case '\n': aus += "\\n"; return true;
@@ -29,9 +36,7 @@ bool haengeEscapeAn(std::string& aus, unsigned char c, bool latin1) {
         default: break;
     }
     if (c < 0x20 || c == 0x7F || (latin1 && c >= 0x80 && c <= 0x9F)) {
-        aus += "\\x";
-        aus += ziffern[c >> 4];
-        aus += ziffern[c & 0x0F];
+        haengeHexAn(aus, c);
         return true;
     }
     return false;
@@ -56,16 +61,77 @@ std::string latin1NachUtf8Escaped(std::string_view text) {
     return aus;
 }
 
-std::string utf8Escaped(std::string_view text) {
+std::size_t utf8Laenge(std::string_view text) {
+    if (text.empty()) return 0;
+    auto c = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char const erstes = c(0);
+    if (erstes < 0x80) return 1;
+    std::size_t laenge = 0;
+    // The range of the second byte; the later ones are 0x80 to 0xBF.
+    unsigned char von = 0x80, bis = 0xBF;
+    if (erstes >= 0xC2 && erstes <= 0xDF) {
+        laenge = 2;
+    } else if (erstes >= 0xE0 && erstes <= 0xEF) {
+        laenge = 3;
+        if (erstes == 0xE0) von = 0xA0;  // no overlong form
+        if (erstes == 0xED) bis = 0x9F;  // no surrogate
+    } else if (erstes >= 0xF0 && erstes <= 0xF4) {
+        laenge = 4;
+        if (erstes == 0xF0) von = 0x90;  // no overlong form
+        if (erstes == 0xF4) bis = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (text.size() < laenge || c(1) < von || c(1) > bis) return 0;
+    for (std::size_t i = 2; i < laenge; ++i)
+        if (c(i) < 0x80 || c(i) > 0xBF) return 0;
+    return laenge;
+}
+
+namespace {
+
+// Copies the text, escaping with `escape` each byte for which it answers true and each byte
+// that is not part of a well-formed UTF-8 sequence ("\xNN").
+template <class Escape>
+std::string utf8MitEscapes(std::string_view text, Escape escape) {
     std::string aus;
     aus.reserve(text.size());
-    for (char z : text) {
-        if (!haengeEscapeAn(aus, static_cast<unsigned char>(z), false)) aus += z;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t const n = utf8Laenge(text.substr(i));
+        unsigned char const c = static_cast<unsigned char>(text[i]);
+        if (n == 0) {
+            haengeHexAn(aus, c);
+            ++i;
+        } else if (n == 1 && escape(aus, c)) {
+            ++i;
+        } else {
+            aus.append(text, i, n);
+            i += n;
+        }
     }
     return aus;
 }
 
+}  // namespace
+
+std::string utf8Escaped(std::string_view text) {
+    return utf8MitEscapes(
+        text, [](std::string& aus, unsigned char c) { return haengeEscapeAn(aus, c, false); });
+}
+
+std::string pfadFuerJson(std::string_view pfad) {
+    return utf8MitEscapes(pfad, [](std::string& aus, unsigned char c) {
+        if (c != '\\') return false;
+        aus += "\\\\";
+        return true;
+    });
+}
+
 void schreibeStderrZeile(std::string const& zeile) {
+    // What stands before it on standard output goes first, so that the order holds where
+    // both streams go to one pipe. A failed write stays noted in ferror(stdout).
+    std::fflush(stdout);
     std::string z = zeile;
     z += '\n';
     std::fwrite(z.data(), 1, z.size(), stderr);

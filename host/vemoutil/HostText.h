@@ -18,12 +18,24 @@ VEMO_API std::string latin1NachUtf8(std::string_view text);
 // Latin-1 to UTF-8 with control characters escaped: "\t", "\n", "\r", "\\" for a
 // backslash, "\xNN" for every other byte below 0x20, 0x7f and 0x80 to 0x9f.
 VEMO_API std::string latin1NachUtf8Escaped(std::string_view text);
-// The same escaping on a text that is already UTF-8 (file names): only bytes below 0x20,
-// 0x7f and the backslash are escaped.
+// The same escaping on a text meant to be UTF-8 (file names, arguments): bytes below 0x20,
+// 0x7f and the backslash are escaped, and so is every byte that is not part of a well-formed
+// UTF-8 sequence ("\xNN"). The result is UTF-8, and the bytes can be read back from it.
 VEMO_API std::string utf8Escaped(std::string_view text);
+// A file name for a JSON text, which must be UTF-8: each backslash doubled ("\\") and each
+// byte that is not part of a well-formed UTF-8 sequence written "\xNN" (two lower-case hex
+// digits); every other byte stays as it is (JSON escapes the control characters itself).
+// So distinct names stay distinct, a UTF-8 name without a backslash is unchanged, and the
+// bytes are read back by taking "\\" as a backslash and "\xNN" as the byte NN.
+VEMO_API std::string pfadFuerJson(std::string_view pfad);
+// The length of the well-formed UTF-8 sequence at the start of the text (1 to 4), or 0 when
+// the text is empty or does not start with one. Well-formed: the shortest form of a code
+// point up to U+10FFFF that is no surrogate.
+VEMO_API std::size_t utf8Laenge(std::string_view text);
 
 // One line on standard error: the fields joined by tabs, each already in its final form,
-// and a line feed, written with one call.
+// and a line feed, written with one call after standard output has been flushed (so that
+// both streams keep their order on one pipe).
 VEMO_API void schreibeStderrZeile(std::string const& zeile);
 
 namespace text {

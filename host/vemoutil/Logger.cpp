@@ -5,6 +5,8 @@
 #include "vemo/logger.h"
 
 #include <map>
+#include <set>
+#include <string>
 
 #include "vemoutil/HostKonfiguration.h"
 #include "vemoutil/HostText.h"
@@ -23,6 +25,12 @@ public:
 std::map<std::string, Logger*>& alleLogger() {
     static std::map<std::string, Logger*>* logger = new std::map<std::string, Logger*>();
     return *logger;
+}
+
+// The categories asked for; kept like the loggers, since destructors ask as well.
+std::set<std::string>& erfragt() {
+    static std::set<std::string>* kategorien = new std::set<std::string>();
+    return *kategorien;
 }
 
 void zeile(std::string const& kategorie, char const* operation,
@@ -46,6 +54,11 @@ std::string text(char const* t) { return t ? vemo::host::latin1NachUtf8Escaped(t
 Logger* Logger::getInstance(std::string const& kategorie) {
     // Asked in destructors too: exempt from counting.
     vemo::host::zaehleAufrufOhneFehler("Logger::getInstance");
+    try {
+        erfragt().insert(kategorie);
+    } catch (...) {
+        // No memory to note the category: only the warning of vemo-host about it is lost.
+    }
     vemo::host::HostKonfiguration const& k = vemo::host::konfiguration();
     if (!k.log || k.ohneLogger.count(kategorie) > 0) return nullptr;
     std::map<std::string, Logger*>& alle = alleLogger();
@@ -113,4 +126,10 @@ void Logger::meldung(std::string const& titel, int n1, std::string const& t, int
 std::string const& Logger::getKategorie() const { return kategorie; }
 
 }  // namespace logger
+
+namespace host {
+
+std::set<std::string> erfragteLoggerKategorien() { return logger::erfragt(); }
+
+}  // namespace host
 }  // namespace vemo

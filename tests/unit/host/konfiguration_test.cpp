@@ -1,4 +1,5 @@
 // Run configuration: fault injection, loggers, settings and the dialog.
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -223,6 +224,23 @@ TEST_F(Konfiguration, LoggerNurMitLog) {
     k.debug = true;
     setzeKonfiguration(k);
     EXPECT_TRUE(l->isDebugAktiv());
+}
+
+// Every category asked for is noted, whether the host gives a logger for it or not.
+TEST_F(Konfiguration, ErfragteLoggerKategorien) {
+    EXPECT_EQ(erfragteLoggerKategorien().count("test.OhneLog"), 0u);
+    EXPECT_EQ(Logger::getInstance("test.OhneLog"), nullptr);
+    HostKonfiguration k;
+    k.log = true;
+    k.ohneLogger.insert("test.Abgeschaltet");
+    k.ohneLogger.insert("test.NieGefragt");
+    setzeKonfiguration(k);
+    EXPECT_EQ(Logger::getInstance("test.Abgeschaltet"), nullptr);
+    EXPECT_NE(Logger::getInstance("test.MitLog"), nullptr);
+    std::set<std::string> const erfragt = erfragteLoggerKategorien();
+    for (char const* kategorie : {"test.OhneLog", "test.Abgeschaltet", "test.MitLog"})
+        EXPECT_EQ(erfragt.count(kategorie), 1u) << kategorie;
+    EXPECT_EQ(erfragt.count("test.NieGefragt"), 0u);
 }
 
 TEST_F(Konfiguration, LogZeilen) {

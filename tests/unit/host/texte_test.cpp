@@ -12,6 +12,7 @@
 #include "vemo/date.h"
 #include "vemo/steuerfall.h"
 #include "vemo/util.h"
+#include "vemoutil/HostText.h"
 
 using namespace vemo::vemoutil;
 
@@ -133,6 +134,54 @@ TEST_F(Texte, KleineTextwerkzeuge) {
     EXPECT_EQ(right("abc", "="), "");
     EXPECT_EQ(int2String(-77), "-77");
     EXPECT_EQ(long2String(600050L), "600050");
+}
+
+// A name meant to be UTF-8, for JSON and for a person: well-formed sequences stay as they are,
+// every other byte is "\xNN"; the backslash is doubled; for a person the control characters
+// are escaped as well. Near misses at each edge of well-formed UTF-8.
+TEST_F(Texte, NamenOhneUtf8WerdenMaskiert) {
+    struct Case {
+        char const* was;
+        std::string name;
+        std::string json;
+        std::string mensch;
+    };
+    Case const cases[] = {
+        {"ASCII", "a.toml", "a.toml", "a.toml"},
+        {"empty", "", "", ""},
+        {"a backslash", "a\\b", "a\\\\b", "a\\\\b"},
+        {"a backslash, then what an escape looks like", "\\xfe", "\\\\xfe", "\\\\xfe"},
+        {"a tab and DEL", "a\tb\x7f", "a\tb\x7f", "a\\tb\\x7f"},
+        {"U+0080, the first of two bytes", "\xc2\x80", "\xc2\x80", "\xc2\x80"},
+        {"an overlong two-byte form", "\xc1\xbf", "\\xc1\\xbf", "\\xc1\\xbf"},
+        {"U+07FF and U+0800", "\xdf\xbf\xe0\xa0\x80", "\xdf\xbf\xe0\xa0\x80",
+         "\xdf\xbf\xe0\xa0\x80"},
+        {"an overlong three-byte form", "\xe0\x9f\xbf", "\\xe0\\x9f\\xbf", "\\xe0\\x9f\\xbf"},
+        {"U+D7FF, the last before the surrogates", "\xed\x9f\xbf", "\xed\x9f\xbf", "\xed\x9f\xbf"},
+        {"U+D800, a surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80", "\\xed\\xa0\\x80"},
+        {"U+E000", "\xee\x80\x80", "\xee\x80\x80", "\xee\x80\x80"},
+        {"an overlong four-byte form", "\xf0\x8f\xbf\xbf", "\\xf0\\x8f\\xbf\\xbf",
+         "\\xf0\\x8f\\xbf\\xbf"},
+        {"U+10000 and U+10FFFF", "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf",
+         "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf", "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf"},
+        {"above U+10FFFF", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80", "\\xf4\\x90\\x80\\x80"},
+        {"F5 and FF", "\xf5\xff", "\\xf5\\xff", "\\xf5\\xff"},
+        {"a lone continuation byte",
+         "a\x80"
+         "b",
+         "a\\x80b", "a\\x80b"},
+        {"a sequence cut by the end", "a\xe2\x82", "a\\xe2\\x82", "a\\xe2\\x82"},
+        {"a sequence cut by an ASCII byte",
+         "\xe2\x82"
+         "a",
+         "\\xe2\\x82a", "\\xe2\\x82a"},
+        {"a Latin-1 umlaut, then UTF-8", "\xfc\xc3\xbc", "\\xfc\xc3\xbc", "\\xfc\xc3\xbc"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.was);
+        EXPECT_EQ(vemo::host::pfadFuerJson(c.name), c.json);
+        EXPECT_EQ(vemo::host::utf8Escaped(c.name), c.mensch);
+    }
 }
 
 TEST_F(Texte, NurZiffern) {
