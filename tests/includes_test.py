@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The include check of scripts/check_includes.py on small trees written for each case: what
-it must refuse beside the near miss it must let pass."""
+"""The structure checks of scripts/ on small trees written for each case: what the include
+check (check_includes.py) and the source-list check (check_sources.py) must refuse beside the
+near miss they must let pass."""
 
 import os
 import shutil
@@ -11,6 +12,7 @@ import unittest
 sys.dont_write_bytecode = True  # nothing is written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
 import check_includes  # noqa: E402
+import check_sources  # noqa: E402
 
 
 class Baum:
@@ -115,6 +117,42 @@ class IncludeCheck(unittest.TestCase):
         for dateien, status in (({"primitives/Summen.cpp": '#include "../x.h"\n'}, 1), ({}, 0)):
             with Baum(dict(SAUBER, **dateien)) as baum:
                 self.assertEqual(check_includes.main(["check_includes.py", baum.root]), status)
+
+
+# A tree whose every source is listed: by its path from the CMake file's folder, from the
+# root, and as a word of a loop's list.
+GELISTET = {
+    "CMakeLists.txt": "add_library(p primitives/Zugriff.cpp)\nadd_subdirectory(tests)\n",
+    "primitives/Zugriff.cpp": "",
+    "tests/CMakeLists.txt": "add_executable(t\n  unit/regel_test.cpp\n)\n",
+    "tests/unit/regel_test.cpp": "",
+    "fuzz/CMakeLists.txt": "set(ZIELE lesen zahl)\nforeach(n ${ZIELE})\n"
+                           "  add_executable(f_${n} ${n}.cpp)\nendforeach()\n",
+    "fuzz/lesen.cpp": "", "fuzz/zahl.cpp": "",
+    "cmake/Extra.cmake": "add_library(e bench/b.cpp)\n", "bench/b.cpp": "",
+}
+
+QUELLEN_FAELLE = [
+    ("every source listed passes", {}, []),
+    ("a new test file in no list",
+     {"tests/unit/neu_test.cpp": ""}, ["tests/unit/neu_test.cpp"]),
+    ("a file listed only by a CMake file of another branch of the tree",
+     {"host/x.cpp": "", "tests/CMakeLists.txt": "add_executable(t unit/regel_test.cpp x.cpp)\n"},
+     ["host/x.cpp"]),
+    ("a stem named outside the file's own folder is no listing",
+     {"tests/unit/lesen.cpp": ""}, ["tests/unit/lesen.cpp"]),
+    ("a stem that is only part of a word is no listing",
+     {"fuzz/les.cpp": ""}, ["fuzz/les.cpp"]),
+    ("build and hidden folders are not read",
+     {"build/ci/x.cpp": "", ".git/x.cpp": "", "out/CMakeCache.txt": "", "out/y.cpp": ""}, []),
+]
+
+
+class SourceListCheck(unittest.TestCase):
+    def test_every_case(self):
+        for name, dateien, erwartet in QUELLEN_FAELLE:
+            with self.subTest(name), Baum(dict(GELISTET, **dateien)) as baum:
+                self.assertEqual(check_sources.unnamed(baum.root), erwartet)
 
 
 if __name__ == "__main__":
