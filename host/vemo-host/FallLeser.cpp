@@ -49,8 +49,6 @@ bool istZeilenSchluessel(std::string const& s, long& zeile) {
     return true;
 }
 
-
-
 class Leser {
 public:
     explicit Leser(FallLesung& r) : ergebnis(r), fall(r.fall) {}
@@ -80,7 +78,8 @@ public:
             }
         }
         if (!fall.jahrGegeben)
-            ergebnis.ablehnungen.push_back(Meldung{1, ablehnungsText(Ablehnung::jahrFehlt, {}), true});
+            ergebnis.ablehnungen.push_back(
+                Meldung{1, ablehnungsText(Ablehnung::jahrFehlt, {}), true});
         std::sort(fall.eintraege.begin(), fall.eintraege.end(),
                   [](FallEintrag const& a, FallEintrag const& b) {
                       return std::tie(a.formular, a.kennzahl, a.zeile) <
@@ -185,10 +184,10 @@ private:
         for (auto&& element : formulare) {
             if (fall.anzahlFormulare == maxFormulare) {
                 // An array of inline tables, which the scan before the parser does not count.
-                ablehnen(zeileVon(element.source()),
-                         ablehnungsText(Ablehnung::zuVieleFormulare,
-                                        {std::to_string(maxFormulare + 1),
-                                         std::to_string(maxFormulare)}));
+                ablehnen(
+                    zeileVon(element.source()),
+                    ablehnungsText(Ablehnung::zuVieleFormulare, {std::to_string(maxFormulare + 1),
+                                                                 std::to_string(maxFormulare)}));
                 break;
             }
             ++fall.anzahlFormulare;
@@ -241,8 +240,8 @@ private:
         if (!latin1(name, wert, e.wert)) return;
         if (!belegt.insert(std::make_tuple(formular, kennzahl, zeile)).second) {
             ablehnen(e.quellZeile,
-                     ablehnungsText(Ablehnung::doppelt, {kennzahl, std::to_string(formular),
-                                                         std::to_string(zeile)}));
+                     ablehnungsText(Ablehnung::doppelt,
+                                    {kennzahl, std::to_string(formular), std::to_string(zeile)}));
             return;
         }
         fall.eintraege.push_back(std::move(e));

@@ -150,12 +150,12 @@ void pruefeGegenPlugin(FallLesung& lesung, PluginAuskunft& plugin, bool allowUnk
     if (!plugin.jahrRegistriert(fall.fallart, fall.jahr)) {
         if (!plugin.fallartRegistriert(fall.fallart))
             ablehnungen.push_back(
-                Meldung{fall.fallartZeile, ablehnungsText(Ablehnung::fallartFremd,
-                                                          {std::to_string(fall.fallart)})});
+                Meldung{fall.fallartZeile,
+                        ablehnungsText(Ablehnung::fallartFremd, {std::to_string(fall.fallart)})});
         else
-            ablehnungen.push_back(
-                Meldung{fall.jahrZeile, ablehnungsText(Ablehnung::jahrFremd,
-                                                       {jahrText, std::to_string(fall.fallart)})});
+            ablehnungen.push_back(Meldung{
+                fall.jahrZeile,
+                ablehnungsText(Ablehnung::jahrFremd, {jahrText, std::to_string(fall.fallart)})});
         nachZeileOrdnen(ablehnungen);
         return;
     }
@@ -209,10 +209,11 @@ void pruefeGegenPlugin(FallLesung& lesung, PluginAuskunft& plugin, bool allowUnk
         } else if (!feld.datumFormat.empty() &&
                    !istDatumText(e.wert, feld.datumFormat, fall.jahr)) {
             std::string const muster = fuerMenschLatin1(feld.datumFormat);
-            ablehnungen.push_back(Meldung{
-                e.quellZeile, feld.datumFormat == "TT.MM."
-                                  ? ablehnungsText(Ablehnung::keinTag, {wert, jahrText})
-                                  : ablehnungsText(Ablehnung::keinDatum, {wert, muster, jahrText})});
+            ablehnungen.push_back(
+                Meldung{e.quellZeile,
+                        feld.datumFormat == "TT.MM."
+                            ? ablehnungsText(Ablehnung::keinTag, {wert, jahrText})
+                            : ablehnungsText(Ablehnung::keinDatum, {wert, muster, jahrText})});
         }
     }
     nachZeileOrdnen(ablehnungen);

@@ -146,9 +146,9 @@ private:
             if (!folgt(reihe ? "]]" : "]")) return false;
             pos += reihe ? 2 : 1;
             if (reihe && n.anzahl == 1 && n.erster == "form" && ++formulare == maxFormulare + 1)
-                ablehnen(z, ablehnungsText(Ablehnung::zuVieleFormulare,
-                                             {std::to_string(maxFormulare + 1),
-                                              std::to_string(maxFormulare)}));
+                ablehnen(z, ablehnungsText(
+                                Ablehnung::zuVieleFormulare,
+                                {std::to_string(maxFormulare + 1), std::to_string(maxFormulare)}));
             return zeilenRest();
         }
         Name n;
