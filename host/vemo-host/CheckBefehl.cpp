@@ -1,8 +1,10 @@
 // vemo-host check: one tax case and one result collector for each case file, in argument
 // order; a bad file never stops the files after it. Each file ends in one of four
 // verdicts (passed, not passed, refused, error), shown for a person or as one JSON object
-// of a fixed shape for each verdict; the refusals themselves are made in FallDatei.cpp.
+// of a fixed shape for each verdict; the refusals themselves are made by the reader
+// (FallDatei.h).
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,16 @@ public:
 
     Status pruefe(std::string const& datei) {
         vemo::host::neueDatei();
+        try {
+            return lieseUndPruefe(datei);
+        } catch (std::bad_alloc const&) {
+            // What the file took is freed by now, so the files after it have the memory again.
+            return fehlerOhneLauf(datei, "out of memory while the file was read or checked");
+        }
+    }
+
+private:
+    Status lieseUndPruefe(std::string const& datei) {
         FallLesung lesung = leseFallDatei(datei);
         if (lesung.gelesen && lesung.fall.jahrGegeben) {
             PluginAuskunftFuerFall auskunft(plugin, lesung.fall.fallart, lesung.fall.jahr);
@@ -182,6 +194,7 @@ public:
         return pruefeFall(datei, fall, *dienst);
     }
 
+public:
     // One line after several files, or with --quiet, for a person.
     void zusammenfassen() const {
         if (aufruf.json || (aufruf.dateien.size() < 2 && !aufruf.leise)) return;

@@ -183,7 +183,7 @@ private:
     void lieseFormulare(toml::array const& formulare) {
         for (auto&& element : formulare) {
             if (fall.anzahlFormulare == maxFormulare) {
-                // An array of inline tables, which the scan before the parser does not count.
+                // The scan before the parser refuses this form already; kept as a guard.
                 ablehnen(
                     zeileVon(element.source()),
                     ablehnungsText(Ablehnung::zuVieleFormulare, {std::to_string(maxFormulare + 1),

@@ -29,6 +29,9 @@ struct Vorpruefung {
     size_t halt = 0;
     bool bisZumEnde() const { return halt == textGroesse; }
     size_t textGroesse = 0;
+    // The forms it counted, however they were written ([[form]], also with a quoted or
+    // escaped name, or the elements of form = [...]), up to where it stopped.
+    long formulare = 0;
 };
 
 // Never throws but std::bad_alloc.
