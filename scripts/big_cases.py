@@ -6,6 +6,7 @@ never kept in the repository.
             6007038 full (rows 1 to 99), about 4.5 MB
   forms     16 MiB of forms as one inline array: form = [{},{},...]
   array     16 MiB of one array: x = [1,1,...]
+  headers   a million form headers with an escaped name: [["\u0066orm"]], 16 MB
 
 usage: scripts/big_cases.py KIND FILE
 """
@@ -30,11 +31,13 @@ def gefuellt(anfang, element, ende):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("largest", "forms", "array"):
+    if len(sys.argv) != 3 or sys.argv[1] not in ("largest", "forms", "array", "headers"):
         sys.exit(__doc__)
     art, pfad = sys.argv[1], sys.argv[2]
     if art == "largest":
         text = largest()
+    elif art == "headers":
+        text = "year = 2009\n" + '[["\\u0066orm"]]\n' * 1000000
     elif art == "forms":
         text = gefuellt("year = 2009\nform = [", "{},", "]\n")
     else:
