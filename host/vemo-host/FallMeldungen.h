@@ -50,8 +50,10 @@ struct AblehnungsMuster {
     char const* name;  // for the tests' messages
     char const* muster;
     bool ganzeDatei;  // shown as "FILE: text", without a line
-    // False for a refusal that no file reaches, since the TOML parser refuses first (it
-    // checks the UTF-8 and forbids a key twice); the reader keeps it as a guard.
+    // False for a refusal that no case file reaches with this plug-in: the TOML parser refuses
+    // first (it checks the UTF-8 and forbids a key twice), or the plug-in registers a
+    // field-information service for every year that it checks. The reader keeps these as
+    // guards, and the refusal table of docs/case-file.md leaves them out.
     bool erreichbar;
 };
 
@@ -77,8 +79,8 @@ inline constexpr AblehnungsMuster ablehnungsMuster[] = {
     {Ablehnung::doppelt, "doppelt", "{} at form {} row {} is given twice", false, false},
     {Ablehnung::fallartFremd, "fallartFremd", "case type {} is not registered by the plug-in", false, true},
     {Ablehnung::jahrFremd, "jahrFremd", "year {} is not registered by the plug-in for case type {}", false, true},
-    // The text of the host's field-information service, when it cannot answer for a
-    // registered year (a plug-in that registered no field-information service for it).
+    // The text of PluginModul when no field-information service answers for a registered
+    // year.
     {Ablehnung::keineStammdaten, "keineStammdaten", "no field-information service is registered for {}", false, false},
     {Ablehnung::unbekannteKennzahl, "unbekannteKennzahl", "key {} is not a field of {}{}", false, true},
     {Ablehnung::jenseitsLetzterZeile, "jenseitsLetzterZeile", "row {} of {} is beyond the field's last row {}", false, true},
