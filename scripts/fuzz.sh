@@ -10,13 +10,13 @@
 # invariant, a timeout or running out of memory, is kept in build/fuzz/findings/<target>/
 # and makes the script fail.
 #
-# usage: scripts/fuzz.sh [SECONDS] [TARGET...]      targets: case_reader period number check_run
+# usage: scripts/fuzz.sh [SECONDS] [TARGET...]      targets: case_reader period number check_run scan
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(case_reader period number check_run)
+[ ${#targets[@]} -gt 0 ] || targets=(case_reader period number check_run scan)
 jobs="${FUZZ_JOBS:-4}"
 
 scripts/deps.sh
@@ -32,7 +32,7 @@ run_one() {
   local t="$1" seconds="$2" out="$3"
   local seeds=("fuzz/corpus/$t") dict=()
   case "$t" in
-    case_reader|check_run) seeds+=(examples tests/e2e/cases); dict=(-dict=fuzz/case_file.dict) ;;
+    case_reader|check_run|scan) seeds+=(examples tests/e2e/cases); dict=(-dict=fuzz/case_file.dict) ;;
   esac
   mkdir -p "$out/corpus/$t" "$out/findings/$t"
   if "$out/bin/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \

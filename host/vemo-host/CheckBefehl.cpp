@@ -1,8 +1,11 @@
 // vemo-host check: one tax case and one result collector for each case file, in argument
 // order; a bad file never stops the files after it. Each file ends in one of four
 // verdicts (passed, not passed, refused, error), shown for a person or as one JSON object
-// of a fixed shape for each verdict; the refusals themselves are made in FallDatei.cpp.
+// of a fixed shape for each verdict; the refusals themselves are made by the reader
+// (FallDatei.h).
+#include <array>
 #include <memory>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -157,6 +160,20 @@ public:
 
     Status pruefe(std::string const& datei) {
         vemo::host::neueDatei();
+        // A verdict counted before memory ran out (while the file's block was built) is taken
+        // back, so that the file is counted once, as the error it ends in.
+        std::array<size_t, 4> const gezaehlt = anzahl;
+        try {
+            return lieseUndPruefe(datei);
+        } catch (std::bad_alloc const&) {
+            // What the file took is freed by now, so the files after it have the memory again.
+            anzahl = gezaehlt;
+            return fehlerOhneLauf(datei, "out of memory while the file was read or checked");
+        }
+    }
+
+private:
+    Status lieseUndPruefe(std::string const& datei) {
         FallLesung lesung = leseFallDatei(datei);
         if (lesung.gelesen && lesung.fall.jahrGegeben) {
             PluginAuskunftFuerFall auskunft(plugin, lesung.fall.fallart, lesung.fall.jahr);
@@ -183,6 +200,7 @@ public:
         return pruefeFall(datei, fall, *dienst);
     }
 
+public:
     // One line after several files, or with --quiet, for a person.
     void zusammenfassen() const {
         if (aufruf.json || (aufruf.dateien.size() < 2 && !aufruf.leise)) return;
@@ -349,7 +367,7 @@ private:
     PluginModul& plugin;
     CheckAufruf const& aufruf;
     Ausgabe& ausgabe;
-    size_t anzahl[4] = {0, 0, 0, 0};  // by Urteil
+    std::array<size_t, 4> anzahl = {0, 0, 0, 0};  // by Urteil
 };
 
 // A --no-logger category that no logger request of the plug-in named in the run, once each:

@@ -1,17 +1,17 @@
-// A case file (TOML): reading it into the data of one tax case, and every refusal and
-// warning that a case file can get.
+// A case file (TOML): reading it into the data of one tax case, and the refusals and
+// warnings that a case file can get.
 //
 // The plug-in takes every value on trust, so everything that would give a false verdict is
-// refused here with the line it stands on. From the text alone (leseFallDatei,
-// leseFallText): a file that cannot be read or is no TOML, a key or table name of more
-// than three dotted parts (found before the TOML parser sees the text, which would
-// overflow its stack), more than 999 forms, an unknown name, a value of the wrong TOML
-// type, a key that is not seven digits, a row key other than 1 to 99 without leading
-// zero, one occurrence given twice, a character outside Latin-1 or U+0000. From what the
-// plug-in registered and its master data (pruefeGegenPlugin): a year or case type it did
-// not register, a key that the year does not have (with the nearest keys of the year), a
-// row beyond the field's last (both only warned about under --allow-unknown), a malformed
-// number or date. The file is opened read-only and never written.
+// refused here with the line it stands on. Three steps, each in a file of its own:
+//  - the scan of the text before the TOML parser (FallVorpruefung.h): what would cost the
+//    parser its stack or its memory before the reader could refuse it;
+//  - the parser and the walk from its tree into the case (FallLeser.h; leseFallDatei and
+//    leseFallText below): names, TOML types, keys, rows and characters;
+//  - the checks against what the plug-in registered and its master data (pruefeGegenPlugin
+//    below).
+// Every refusal, its kind and its text, is written once, in the table of FallMeldungen.h;
+// docs/case-file.md documents them, and the tests hold the two together. The file is opened
+// read-only and never written.
 #pragma once
 
 #include <string>

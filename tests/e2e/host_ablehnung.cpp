@@ -49,7 +49,10 @@ TEST(HostAblehnung, JedeAblehnungMitZeileUndDerNaechsteFallLaeuft) {
         {"typ_art_kennzahl.toml", 5, "'header.art_kennzahl' must be an integer"},
         {"typ_wert.toml", 6, "'6000301' must be a string"},
         {"typ_zeilenwert.toml", 5, "'6007038 row 2' must be a string"},
-        {"typ_zeile_tabelle.toml", 5, "'6007038 row 1' must be a string"},
+        // A table in a row: nested one deeper than a case file goes, refused before the
+        // parser builds it.
+        {"typ_zeile_tabelle.toml", 5,
+         "a value nested 4 deep; a case file nests three deep at most"},
         {"typ_form.toml", 4, "'form' must be an array of tables"},
         {"typ_kopf.toml", 3, "'header' must be a table"},
         // Years and case types the plug-in did not register.
@@ -200,25 +203,27 @@ TEST(HostAblehnung, ZuTiefeNamenUndZuVieleFormulare) {
 
 // The scan before the parser reads every kind of TOML value to its end: a name of four
 // parts after each is still found at its line (were the scan to stop early, the parser
-// would read the names after it, however deep).
+// would read the names after it, however deep). An array among the values is refused at its
+// own line, before the deep name.
 TEST(HostAblehnung, DieVorpruefungLiestJedenWertZuEnde) {
     struct Fall {
         char const* was;
         char const* text;  // ends with a line end; the deep name follows on the next line
+        long feldZeile = 0;  // the line of an array in it, refused first; 0 for none
     };
     static Fall const faelle[] = {
         {"date-time with a blank", "t = 1979-05-27 07:32:00.999-08:00\n"},
         {"local date and time", "d = 1979-05-27\nz = 07:32:00\n"},
-        {"numbers", "n = [+1_000, 0x1F, 0o7, 0b1, 6.626e-34, -inf, nan, true]\n"},
+        {"numbers", "n = [+1_000, 0x1F, 0o7, 0b1, 6.626e-34, -inf, nan, true]\n", 1},
         {"basic string with escapes", "s = \"a \\\" b \\\\\" # \"\n"},
         {"literal string with a backslash", "s = 'C:\\dir\\' # '\n"},
         {"multi-line string ending in quotes", "s = \"\"\"\nx = \"\"\n\\\"\"\" \"\"\"\"\"\n"},
         {"multi-line literal ending in quotes", "s = '''\n[a.b.c.d]\n'''''\n"},
         {"line-ending backslash", "s = \"\"\"a \\\n  b\"\"\"\n"},
-        {"array over lines with comments", "a = [ # [\n  1, # ]\n  [2, [3]], { x = 1 },\n]\n"},
+        {"array over lines with comments", "a = [ # [\n  1, # ]\n  [2, [3]], { x = 1 },\n]\n", 1},
         {"inline table with dotted keys", "i = { a.b.c = 1, \"q.r\".s = 'x', e = {} }\n"},
         {"quoted key with dots", "\"a.b.c.d.e\" = 1\n'x.y'.z = 2\n"},
-        {"table headers", "[ t ]\n[[ u . v ]]\n[\"w.x.y.z\".a]\n"},
+        {"table headers", "[ t ]\n[[ u . v ]]\n[\"w.x.y.z\".a]\n", 2},
         {"line ends CR LF", "a = 1\r\nb = \"x\"\r\n"},
         {"comment only", "# a.b.c.d = 1\n"},
     };
@@ -230,10 +235,18 @@ TEST(HostAblehnung, DieVorpruefungLiestJedenWertZuEnde) {
             if (c == '\n') ++zeile;
         e2e::CaseFile fall(text + "a.b.c.d = 1\n");
         e2e::HostRun lauf = e2e::runHost({"check", "--json", fall.path(), naechste});
-        pruefeAbgelehnt(lauf, fall.path(), zeile, "a key of 4 dotted parts");
-        // Only the deep name is refused.
+        if (f.feldZeile == 0)
+            pruefeAbgelehnt(lauf, fall.path(), zeile, "a key of 4 dotted parts");
+        else
+            pruefeAbgelehnt(lauf, fall.path(), f.feldZeile, "an array other than the forms");
+        // Only the deep name is refused, and the array before it.
         ASSERT_FALSE(lauf.lines.empty()) << lauf;
-        EXPECT_EQ(lauf.lines[0].value("errors", json::array()).size(), 1u) << lauf;
+        json const fehler = lauf.lines[0].value("errors", json::array());
+        ASSERT_EQ(fehler.size(), f.feldZeile == 0 ? 1u : 2u) << lauf;
+        EXPECT_EQ(fehler.back().value("line", 0L), zeile) << lauf;
+        EXPECT_NE(fehler.back().value("message", "").find("a key of 4 dotted parts"),
+                  std::string::npos)
+            << lauf;
     }
 }
 
