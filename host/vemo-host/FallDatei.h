@@ -14,6 +14,7 @@
 // read-only and never written.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ struct Meldung {
     std::string text;
     bool ganzeDatei = false;
 };
+
+// Orders diagnostics by their line; those of one line keep the order they were found in.
+inline void nachZeileOrdnen(std::vector<Meldung>& meldungen) {
+    std::stable_sort(meldungen.begin(), meldungen.end(),
+                     [](Meldung const& a, Meldung const& b) { return a.zeile < b.zeile; });
+}
 
 // One value of the case: field key, form (1 to n in file order), row (1 for a plain value).
 struct FallEintrag {

@@ -85,8 +85,7 @@ public:
                       return std::tie(a.formular, a.kennzahl, a.zeile) <
                              std::tie(b.formular, b.kennzahl, b.zeile);
                   });
-        std::stable_sort(ergebnis.ablehnungen.begin(), ergebnis.ablehnungen.end(),
-                         [](Meldung const& a, Meldung const& b) { return a.zeile < b.zeile; });
+        nachZeileOrdnen(ergebnis.ablehnungen);
     }
 
 private:
@@ -184,10 +183,7 @@ private:
         for (auto&& element : formulare) {
             if (fall.anzahlFormulare == maxFormulare) {
                 // The scan before the parser refuses this form already; kept as a guard.
-                ablehnen(
-                    zeileVon(element.source()),
-                    ablehnungsText(Ablehnung::zuVieleFormulare, {std::to_string(maxFormulare + 1),
-                                                                 std::to_string(maxFormulare)}));
+                ablehnen(zeileVon(element.source()), zuVieleFormulareText());
                 break;
             }
             ++fall.anzahlFormulare;

@@ -134,11 +134,6 @@ std::string vorschlag(std::vector<std::string> const& kennzahlen) {
     return s + "?";
 }
 
-void nachZeileOrdnen(std::vector<Meldung>& meldungen) {
-    std::stable_sort(meldungen.begin(), meldungen.end(),
-                     [](Meldung const& a, Meldung const& b) { return a.zeile < b.zeile; });
-}
-
 }  // namespace
 
 void pruefeGegenPlugin(FallLesung& lesung, PluginAuskunft& plugin, bool allowUnknown) {

@@ -185,10 +185,7 @@ private:
 
     // The next form of the case, by the line where it begins.
     void formular(long z) {
-        if (++formulare == maxFormulare + 1)
-            ablehnen(z,
-                     ablehnungsText(Ablehnung::zuVieleFormulare, {std::to_string(maxFormulare + 1),
-                                                                  std::to_string(maxFormulare)}));
+        if (++formulare == maxFormulare + 1) ablehnen(z, zuVieleFormulareText());
     }
 
     // One statement of the top level; false at the end of the text or where it stops.
@@ -354,6 +351,11 @@ private:
 }  // namespace
 
 Vorpruefung vorpruefen(std::string const& text) { return Scanner(text).pruefe(); }
+
+std::string zuVieleFormulareText() {
+    return ablehnungsText(Ablehnung::zuVieleFormulare,
+                          {std::to_string(maxFormulare + 1), std::to_string(maxFormulare)});
+}
 
 }  // namespace hostprogramm
 }  // namespace vemo

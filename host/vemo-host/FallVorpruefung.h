@@ -41,5 +41,8 @@ struct Vorpruefung {
 // Never throws but std::bad_alloc.
 Vorpruefung vorpruefen(std::string const& text);
 
+// The refusal of form maxFormulare + 1, at the line where it begins.
+std::string zuVieleFormulareText();
+
 }  // namespace hostprogramm
 }  // namespace vemo

@@ -1,6 +1,7 @@
 #include "Texte.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "vemoutil/HostText.h"
 
@@ -12,42 +13,22 @@ std::string latin1NachUtf8(std::string const& latin1) { return host::latin1NachU
 Latin1Text utf8NachLatin1(std::string const& utf8) {
     Latin1Text r;
     r.text.reserve(utf8.size());
+    std::string_view const text(utf8);
     size_t i = 0;
-    auto kaputt = [&r]() {
-        r.ok = false;
-        r.zeichen = 0xFFFFFFFFul;
-        r.text.clear();
-        return r;
-    };
-    while (i < utf8.size()) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        unsigned long cp = 0;
-        size_t laenge = 0;
-        if (c < 0x80) {
-            cp = c;
-            laenge = 1;
-        } else if ((c & 0xE0) == 0xC0) {
-            cp = c & 0x1F;
-            laenge = 2;
-        } else if ((c & 0xF0) == 0xE0) {
-            cp = c & 0x0F;
-            laenge = 3;
-        } else if ((c & 0xF8) == 0xF0) {
-            cp = c & 0x07;
-            laenge = 4;
-        } else {
-            return kaputt();
+    while (i < text.size()) {
+        // Broken UTF-8 (overlong forms included, which are no way to spell a Latin-1 byte)
+        // is told apart from a character that has no Latin-1 byte.
+        size_t const laenge = host::utf8Laenge(text.substr(i));
+        if (laenge == 0) {
+            r.ok = false;
+            r.zeichen = 0xFFFFFFFFul;
+            r.text.clear();
+            return r;
         }
-        if (i + laenge > utf8.size()) return kaputt();
-        for (size_t k = 1; k < laenge; ++k) {
-            unsigned char f = static_cast<unsigned char>(utf8[i + k]);
-            if ((f & 0xC0) != 0x80) return kaputt();
-            cp = (cp << 6) | (f & 0x3F);
-        }
-        // Overlong forms are broken UTF-8, not a way to spell a Latin-1 byte.
-        if ((laenge == 2 && cp < 0x80) || (laenge == 3 && cp < 0x800) ||
-            (laenge == 4 && cp < 0x10000))
-            return kaputt();
+        static unsigned char const erstesBitmuster[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+        unsigned long cp = static_cast<unsigned char>(text[i]) & erstesBitmuster[laenge];
+        for (size_t k = 1; k < laenge; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         if (cp == 0 || cp > 0xFF) {
             r.ok = false;
             r.zeichen = cp;
