@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -293,41 +291,9 @@ TEST(BadCommandLine, ModulpfadOhneUtf8) {
 // vemo-host with standard output and standard error on one pipe (2>&1), standard input
 // from /dev/null: the status and the one stream.
 std::pair<int, std::string> eineLeitung(std::vector<std::string> const& args) {
-    int leitung[2];
-    if (pipe(leitung) != 0) throw std::runtime_error("pipe failed");
-    std::vector<std::string> teile = {VEMO_HOST_PATH};
-    teile.insert(teile.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    argv.reserve(teile.size() + 1);
-    for (auto& t : teile) argv.push_back(&t[0]);
-    argv.push_back(nullptr);
-    pid_t const pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        int const leer = open("/dev/null", O_RDONLY);
-        if (leer >= 0) dup2(leer, 0);
-        dup2(leitung[1], 1);
-        dup2(leitung[1], 2);
-        close(leitung[0]);
-        close(leitung[1]);
-        execv(VEMO_HOST_PATH, argv.data());
-        _exit(127);
-    }
-    close(leitung[1]);
-    std::string strom;
-    char puffer[65536];
-    for (;;) {
-        ssize_t const n = read(leitung[0], puffer, sizeof puffer);
-        if (n > 0) {
-            strom.append(puffer, static_cast<size_t>(n));
-        } else if (n == 0 || errno != EINTR) {
-            break;
-        }
-    }
-    close(leitung[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), strom};
+    e2e::HostRun const lauf =
+        e2e::runProgram(VEMO_HOST_PATH, args, std::string(), e2e::Streams::onePipe);
+    return {lauf.status, lauf.out};
 }
 
 // The lines of the stream that mark where each file stands: a JSON line as "json FILE

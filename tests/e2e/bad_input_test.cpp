@@ -480,9 +480,7 @@ struct Beispiel {
 // The examples of the refusal table of docs/case-file.md, every text in backquotes of its
 // second column.
 std::vector<Beispiel> dokumentierteAblehnungen() {
-    std::string c = CASES_DIR;
-    std::ifstream in(c.substr(0, c.size() - std::string("/tests/e2e/cases").size()) +
-                     "/docs/case-file.md");
+    std::ifstream in(e2e::sourcePath("docs/case-file.md"));
     EXPECT_TRUE(in.good());
     std::vector<Beispiel> beispiele;
     std::string zeile;

@@ -1,9 +1,10 @@
 // The examples of the documentation pages, as the page tests read them.
 //
 // An example is a fenced block whose first line is a command, `$ vemo-host ARG...`, followed
-// by what the command writes, as a terminal shows it: standard output and standard error
-// interleaved. A last word `2>/dev/null` shows standard output only, `>/dev/null` standard
-// error only. `$ echo $?` and the status below it may follow. JSON lines are long: below a
+// by what the command writes, as a terminal shows it: standard output and standard error on
+// one pipe, in the order the program writes them. A last word `2>/dev/null` shows standard output
+// only, `>/dev/null` standard error only. `$ echo $?` and the status below it may follow. JSON
+// lines are long: below a
 // `--json` command a line that ends in a backslash goes on in the next line, without the
 // backslash and without the blanks that begin the next line. The commands run in the folder
 // that holds `examples/`: the top of the source tree, or the folder of the installed pages.
@@ -176,47 +177,22 @@ inline DokuPfade dokuPfade(std::string const& pfad) {
     return ergebnis;
 }
 
-// Whether the lines shown are standard output and standard error interleaved (each stream's
-// lines in their order; how a terminal interleaves them is not checked).
-inline bool verzahnt(std::vector<std::string> const& gezeigt, std::vector<std::string> const& a,
-                     std::vector<std::string> const& b) {
-    if (gezeigt.size() != a.size() + b.size()) return false;
-    // moeglich[j]: the lines shown so far are the first i - j of `a` and the first j of `b`.
-    std::vector<bool> moeglich(b.size() + 1, false);
-    moeglich[0] = true;
-    for (size_t j = 1; j <= b.size(); ++j)
-        moeglich[j] = moeglich[j - 1] && gezeigt[j - 1] == b[j - 1];
-    for (size_t i = 1; i <= a.size(); ++i) {
-        moeglich[0] = moeglich[0] && gezeigt[i - 1] == a[i - 1];
-        for (size_t j = 1; j <= b.size(); ++j)
-            moeglich[j] = (moeglich[j] && gezeigt[i + j - 1] == a[i - 1]) ||
-                          (moeglich[j - 1] && gezeigt[i + j - 1] == b[j - 1]);
-    }
-    return moeglich[b.size()];
-}
-
 // Runs the example with the program in `ordner` and compares what it shows, byte for byte.
 inline void pruefeBeispiel(DokuBeispiel const& b, std::string const& programm,
                            std::string const& ordner) {
     SCOPED_TRACE(b.ort);
-    HostRun const lauf = runProgram(programm, b.args, ordner);
+    // Both streams shown: they go to one pipe, as on a terminal, in the order written.
+    bool const beide = b.ausgabe && b.fehler;
+    HostRun const lauf =
+        runProgram(programm, b.args, ordner, beide ? Streams::onePipe : Streams::apart);
     std::string gezeigt;
     for (std::string const& z : b.zeilen) gezeigt += z + "\n";
     if (b.status >= 0) {
         EXPECT_EQ(lauf.status, b.status) << lauf;
     }
     EXPECT_LT(lauf.status, 3) << lauf;
-    if (!b.fehler) {
-        EXPECT_EQ(lauf.out, gezeigt) << lauf;
-    } else if (!b.ausgabe) {
-        EXPECT_EQ(lauf.err, gezeigt) << lauf;
-    } else {
-        EXPECT_TRUE((lauf.out.empty() || lauf.out.back() == '\n') &&
-                    (lauf.err.empty() || lauf.err.back() == '\n') &&
-                    verzahnt(b.zeilen, detail::zeilenVon(lauf.out), detail::zeilenVon(lauf.err)))
-            << "the page shows:\n"
-            << gezeigt << lauf;
-    }
+    // Standard output alone, standard error alone, or both on one pipe.
+    EXPECT_EQ(b.ausgabe ? lauf.out : lauf.err, gezeigt) << lauf;
 }
 
 }  // namespace e2e

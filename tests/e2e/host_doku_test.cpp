@@ -14,11 +14,7 @@
 
 namespace {
 
-// The source folder: CASES_DIR is <source>/tests/e2e/cases.
-std::string quelle(std::string const& datei) {
-    std::string c = CASES_DIR;
-    return c.substr(0, c.size() - std::string("/tests/e2e/cases").size()) + "/" + datei;
-}
+using e2e::sourcePath;
 
 // Every ```toml block of a Markdown file.
 std::vector<std::string> tomlBloecke(std::string const& pfad) {
@@ -41,7 +37,7 @@ std::vector<std::string> tomlBloecke(std::string const& pfad) {
 
 TEST(HostDoku, BeispieleSindGueltigeFallDateien) {
     for (char const* datei : {"README.md", "docs/case-file.md"}) {
-        std::vector<std::string> const bloecke = tomlBloecke(quelle(datei));
+        std::vector<std::string> const bloecke = tomlBloecke(sourcePath(datei));
         EXPECT_FALSE(bloecke.empty()) << datei << " shows no case file";
         for (size_t i = 0; i < bloecke.size(); ++i) {
             SCOPED_TRACE(std::string(datei) + ", case file " + std::to_string(i + 1));
@@ -58,10 +54,11 @@ TEST(HostDoku, BeispieleSindGueltigeFallDateien) {
 // The examples run in the top of the source tree, where `examples/` is.
 TEST(HostDoku, BeispieleZeigenWasDerLaufZeigt) {
     for (char const* seite : {"README.md", "docs/case-file.md", "docs/output.md"}) {
-        std::vector<e2e::DokuBeispiel> const beispiele = e2e::dokuBeispiele(quelle(seite), seite);
+        std::vector<e2e::DokuBeispiel> const beispiele =
+            e2e::dokuBeispiele(sourcePath(seite), seite);
         EXPECT_FALSE(beispiele.empty()) << seite << " shows no example of a run";
         for (e2e::DokuBeispiel const& b : beispiele)
-            e2e::pruefeBeispiel(b, VEMO_HOST_PATH, quelle(""));
+            e2e::pruefeBeispiel(b, VEMO_HOST_PATH, sourcePath(""));
     }
 }
 
@@ -71,14 +68,14 @@ TEST(HostDoku, GenannteDateienGibtEs) {
     for (char const* seite : {"README.md", "docs/case-file.md", "docs/output.md",
                               "docs/performance.md", "docs/fuzzing.md"}) {
         std::string const ordner = std::string(seite).find('/') == std::string::npos ? "" : "docs/";
-        e2e::DokuPfade const pfade = e2e::dokuPfade(quelle(seite));
+        e2e::DokuPfade const pfade = e2e::dokuPfade(sourcePath(seite));
         EXPECT_FALSE(pfade.pfade.empty() && pfade.links.empty()) << seite << " cannot be read";
         for (std::string const& p : pfade.pfade) {
             if (p.rfind("build/", 0) == 0) continue;
-            EXPECT_TRUE(e2e::gibtEs(quelle(p))) << seite << " names " << p;
+            EXPECT_TRUE(e2e::gibtEs(sourcePath(p))) << seite << " names " << p;
         }
         for (std::string const& l : pfade.links)
-            EXPECT_TRUE(e2e::gibtEs(quelle(ordner + l))) << seite << " links " << l;
+            EXPECT_TRUE(e2e::gibtEs(sourcePath(ordner + l))) << seite << " links " << l;
     }
 }
 

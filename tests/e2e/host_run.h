@@ -97,11 +97,18 @@ inline void readAll(int outFd, int errFd, std::string& out, std::string& err) {
 
 }  // namespace detail
 
+// How the two output streams of a run are caught.
+enum class Streams {
+    apart,  // standard output into `out`, standard error into `err`
+    onePipe  // both into `out`, on one pipe as with 2>&1 (`err` stays empty)
+};
+
 // Runs the program with the arguments (no shell, standard input from /dev/null) and waits
 // for it, in the working directory `dir` when it is not empty. Throws std::runtime_error
 // when the process cannot be started.
 inline HostRun runProgram(std::string const& program, std::vector<std::string> const& args,
-                          std::string const& dir = std::string()) {
+                          std::string const& dir = std::string(),
+                          Streams streams = Streams::apart) {
     HostRun run;
     run.args = args;
     int outPipe[2], errPipe[2];
@@ -125,7 +132,7 @@ inline HostRun runProgram(std::string const& program, std::vector<std::string> c
         int devNull = open("/dev/null", O_RDONLY);
         if (devNull >= 0) dup2(devNull, 0);
         dup2(outPipe[1], 1);
-        dup2(errPipe[1], 2);
+        dup2(streams == Streams::onePipe ? outPipe[1] : errPipe[1], 2);
         close(outPipe[0]);
         close(outPipe[1]);
         close(errPipe[0]);
@@ -172,6 +179,13 @@ inline HostRun runHost(std::vector<std::string> const& args) {
 // Path of a case file kept in tests/e2e/cases, e.g. casePath("host/leer_2009.toml").
 inline std::string casePath(std::string const& relative) {
     return std::string(CASES_DIR) + "/" + relative;
+}
+
+// Path of a file of the source tree, e.g. sourcePath("docs/case-file.md"); CASES_DIR is
+// <source>/tests/e2e/cases.
+inline std::string sourcePath(std::string const& relative) {
+    std::string const cases = CASES_DIR;
+    return cases.substr(0, cases.size() - std::string("/tests/e2e/cases").size()) + "/" + relative;
 }
 #endif
 
