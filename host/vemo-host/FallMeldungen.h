@@ -79,8 +79,8 @@ inline constexpr AblehnungsMuster ablehnungsMuster[] = {
     {Ablehnung::doppelt, "doppelt", "{} at form {} row {} is given twice", false, false},
     {Ablehnung::fallartFremd, "fallartFremd", "case type {} is not registered by the plug-in", false, true},
     {Ablehnung::jahrFremd, "jahrFremd", "year {} is not registered by the plug-in for case type {}", false, true},
-    // The text of PluginModul when no field-information service answers for a registered
-    // year.
+    // When no field-information service answers for a registered year; PluginModul words it
+    // for the case file and for the field commands alike.
     {Ablehnung::keineStammdaten, "keineStammdaten", "no field-information service is registered for {}", false, false},
     {Ablehnung::unbekannteKennzahl, "unbekannteKennzahl", "key {} is not a field of {}{}", false, true},
     {Ablehnung::jenseitsLetzterZeile, "jenseitsLetzterZeile", "row {} of {} is beyond the field's last row {}", false, true},

@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "FallMeldungen.h"
 #include "Texte.h"
 #include "vemo/exception.h"
 #include "vemo/feldformat.h"
@@ -226,8 +227,8 @@ vemo::service::FeldInfoDatenService* PluginModul::feldInfoService(long long fall
         if (istFeldInfo(*e) && hatFallartUndJahr(*e, fallart, jahr))
             return static_cast<vemo::service::FeldInfoDatenService*>(
                 dienste[e->getServiceFactoryName()]);
-    fehler = "no field-information service is registered for case type " + std::to_string(fallart) +
-             " and year " + std::to_string(jahr);
+    fehler = ablehnungsText(Ablehnung::keineStammdaten, {"case type " + std::to_string(fallart) +
+                                                         " and year " + std::to_string(jahr)});
     return nullptr;
 }
 
@@ -238,7 +239,7 @@ vemo::service::FeldInfoDatenService* PluginModul::feldInfoServiceFuerFallart(lon
         if (istFeldInfo(*e) && hatFallart(*e, fallart))
             return static_cast<vemo::service::FeldInfoDatenService*>(
                 dienste[e->getServiceFactoryName()]);
-    fehler = "no field-information service is registered for case type " + std::to_string(fallart);
+    fehler = ablehnungsText(Ablehnung::keineStammdaten, {"case type " + std::to_string(fallart)});
     return nullptr;
 }
 
