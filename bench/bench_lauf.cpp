@@ -14,6 +14,7 @@
 #include "FallGenerator.h"
 #include "masterdata/feldinfo/FeldInfoServiceErweiterungImpl.h"
 #include "plugin/PruvoValidierungsService.h"
+#include "primitives/Veranlagungsjahre.h"
 #include "vemobasis/MemorySteuerFall.h"
 #include "vemobasis/RecordingPruefErgebnis.h"
 #include "vemobasis/UfaVzRegistrierung.h"
@@ -65,7 +66,8 @@ Fall leseFall(std::string const& datei) {
 void meldeFeldInfoAn() {
     static bool const gemeldet = [] {
         std::list<Veranlagungszeitraum> jahre;
-        for (int j = 2005; j <= 2010; ++j) jahre.push_back(Veranlagungszeitraum(j, "YYYY"));
+        for (int j = pruvo::ERSTES_REGISTRIERTES_JAHR; j <= pruvo::LETZTES_REGISTRIERTES_JAHR; ++j)
+            jahre.push_back(Veranlagungszeitraum(j, "YYYY"));
         vemo::host::FeldInfoZeitraeume zeitraeume;
         zeitraeume.insert(std::make_pair(Unterfallart(77), jahre));
         vemo::host::registriereFeldInfoDatenService(

@@ -2,15 +2,16 @@
 //
 //     erzeuge_faelle DIR N
 //
-// Writes N files DIR/fall-NNNN-YYYY.toml: the years 2005 to 2010 in turn, one to three
-// forms, 3, 10, 25 or 99 filled rows in two tables of each form, every fifth case with an
-// order term. The same N always gives the same files.
+// Writes N files DIR/fall-NNNN-YYYY.toml: the registered years (2005 to 2010) in turn, one
+// to three forms, 3, 10, 25 or 99 filled rows in two tables of each form, every fifth case
+// with an order term. The same N always gives the same files.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "FallGenerator.h"
+#include "primitives/Veranlagungsjahre.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -20,11 +21,12 @@ int main(int argc, char** argv) {
     std::string const ordner = argv[1];
     int const anzahl = std::atoi(argv[2]);
     int const zeilen[] = {3, 10, 25, 99};
+    int const jahre = pruvo::LETZTES_REGISTRIERTES_JAHR - pruvo::ERSTES_REGISTRIERTES_JAHR + 1;
     for (int i = 0; i < anzahl; ++i) {
         pruvobench::FallWahl wahl;
-        wahl.jahr = 2005 + i % 6;
-        wahl.formulare = 1 + (i / 6) % 3;
-        wahl.tabellenZeilen = zeilen[(i / 18) % 4];
+        wahl.jahr = pruvo::ERSTES_REGISTRIERTES_JAHR + i % jahre;
+        wahl.formulare = 1 + (i / jahre) % 3;
+        wahl.tabellenZeilen = zeilen[(i / (3 * jahre)) % 4];
         wahl.saat = static_cast<unsigned>(i);
         wahl.ordnungsBegriff = i % 5 == 4;
         char name[64];

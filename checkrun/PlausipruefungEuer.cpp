@@ -1,13 +1,13 @@
 #include "checkrun/PlausipruefungEuer.h"
 
 #include <cstring>
-#include <exception>
 #include <memory>
 #include <string>
 
 #include "checkrun/CheckVorsatz.h"
 #include "checkrun/DBEndsV.h"
 #include "checkrun/FormalePlausi.h"
+#include "checkrun/Fortschritt.h"
 #include "checkrun/InterneWerte.h"
 #include "checkrun/OrdnungsBegriff.h"
 #include "computations/SummenberechnungEuer.h"
@@ -28,56 +28,6 @@ void melde(char const* text) {
     if (logger != nullptr) logger->meldung(TITEL, 99, text, 99);
 }
 
-// The progress dialog of one run. Opened only when the host's settings allow message
-// boxes; closed once, also when an exception ends the run early.
-class Fortschritt {
-public:
-    Fortschritt() : ausnahmenBeimStart(std::uncaught_exceptions()) {}
-    Fortschritt(Fortschritt const&) = delete;
-    Fortschritt& operator=(Fortschritt const&) = delete;
-
-    ~Fortschritt() {
-        if (!offen) return;
-        offen = false;
-        if (std::uncaught_exceptions() > ausnahmenBeimStart) {
-            // The run is already ending with an exception; a failure of the host while the
-            // dialog is closed must not replace it.
-            try {
-                vemo::vemoutil::closeDialog();
-            } catch (...) {}
-        } else {
-            vemo::vemoutil::closeDialog();
-        }
-    }
-
-    void oeffne() {
-        vemo::vemoutil::initDialog(" ", " ", " ", " ", " ", " ", " ", " ", " ", " ", 0, 100);
-        offen = true;
-    }
-
-    bool istOffen() const { return offen; }
-
-    // The step of the run in the dialog: a label and a status text at a value of 100.
-    void zeige(short wert, char const* label, char const* status) {
-        if (!offen) return;
-        vemo::vemoutil::updateDialog(
-            "Plausibilit\xe4"
-            "tspr\xfc"
-            "fung",
-            " ", " ", " ", " ", " ", " ", " ", label, status, wert, 100);
-    }
-
-    void schliesse() {
-        if (!offen) return;
-        offen = false;
-        vemo::vemoutil::closeDialog();
-    }
-
-private:
-    bool offen = false;
-    int ausnahmenBeimStart;
-};
-
 }  // namespace
 
 vemo::logger::Logger* getLogger() { return vemo::logger::Logger::getInstance("pruvo.Pruvo"); }
@@ -88,7 +38,9 @@ bool plausipruefungEuer(vemo::data::VEMOSteuerFallBase* fall, Unterfallart const
     melde("Check Vorsatz");
 
     std::string const jahrText = vz.text;
-    setzePruefKontext(fall, &ergebnis);
+    // The primitives reach this run's case and collector until the run ends, and nothing
+    // after it.
+    LaufKontext const kontext(fall, &ergebnis);
     // The year text and its NUL, for the formal normalisation; terminated however long
     // the period's text is.
     char jahrPuffer[5] = {};

@@ -16,10 +16,13 @@ vemo::logger::Logger* getLogger();
 // order term and the tax numbers. Answers true when the header passed and no rule
 // reported a finding.
 //
-// Publishes `fall` and `ergebnis` to the check primitives for the duration of the run and
-// leaves them published afterwards: one run at a time per process. The host owns both.
-// The two trailing arguments are not read. Catches nothing; should an exception end the
-// run, the progress dialog (if opened) is still closed and the key record released.
+// Publishes `fall` and `ergebnis` to the check primitives for the duration of the run
+// only: when the run ends, normally or by an exception, both process-wide pointers are
+// null again (one run at a time per process). The host owns both objects. The two
+// trailing arguments are not read. Catches nothing: an exception of the host passes to
+// the caller, with the findings and values written so far left in `ergebnis` and the
+// case; the progress dialog (if opened) is still closed, a failure of that close being
+// swallowed so as not to replace the exception, and the key record released.
 bool plausipruefungEuer(vemo::data::VEMOSteuerFallBase* fall, Unterfallart const& ufa,
                         Veranlagungszeitraum const& vz, PruefErgebnis& ergebnis, int modus,
                         void* kontext);

@@ -66,7 +66,9 @@ bool gleicherKopf(vemo::host::Kopfdaten const& a, vemo::host::Kopfdaten const& b
 }
 
 bool gleicheLesung(FallLesung const& a, FallLesung const& b) {
-    if (a.ablehnungen.size() != b.ablehnungen.size()) return false;
+    if (a.ablehnungen.size() != b.ablehnungen.size() ||
+        a.ablehnungen.anzahl() != b.ablehnungen.anzahl())
+        return false;
     for (size_t i = 0; i < a.ablehnungen.size(); ++i)
         if (a.ablehnungen[i].zeile != b.ablehnungen[i].zeile ||
             a.ablehnungen[i].text != b.ablehnungen[i].text)

@@ -18,10 +18,13 @@
 #include "vemo/exception.h"
 #include "vemo/valuetypes.h"
 
-// The period parser is the plug-in's own copy of a host value type; linked statically, it
-// stands beside the host library's copy of the class, a clash that the loaded module hides
-// (its copy is not exported). AddressSanitizer is told not to report that one, through the
-// hook that it declares and calls under this name.
+// The period has twin bodies of one interface (vemo/valuetypes.h): the plug-in's,
+// plugin/Veranlagungszeitraum.cpp, which libpruvo.so binds and does not export, and the
+// host's, host/vemobasis/WertTypen.cpp, which libvemobasis.so binds for the host. This
+// program links the plug-in's statically beside the host library, so both stand in one
+// process and the program's copy takes every call; the loaded module hides that clash.
+// AddressSanitizer is told not to report it, through the hook that it declares and calls
+// under this name.
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" char const* __asan_default_options() { return "detect_odr_violation=0"; }
 

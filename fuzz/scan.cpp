@@ -8,8 +8,11 @@
 //    the scan refuses nothing, no value of the tree is nested deeper than a form's table of
 //    rows and it holds no array but the forms; when the scan refuses, the reader refuses the
 //    tree as well (the scan never refuses a case that the reader would take);
-//  - a refusal names a line inside the text, in line order.
+//  - a refusal names a line inside the text, in line order, and none stands after the line
+//    where the scan stopped, which is the line of that byte (every line end before it
+//    counted, also one that ends a broken string).
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,13 +56,23 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t groesse) {
     FUZZ_INVARIANTE(scan.halt <= text.size(), "the scan stopped at %zu of %zu bytes", scan.halt,
                     text.size());
     long const zeilen = 1 + static_cast<long>(std::count(text.begin(), text.end(), '\n'));
+    long const haltZeile =
+        1 + static_cast<long>(std::count(
+                text.begin(), text.begin() + static_cast<std::ptrdiff_t>(scan.halt), '\n'));
+    FUZZ_INVARIANTE(scan.haltZeile == haltZeile,
+                    "the scan stopped at byte %zu on line %ld, which is on line %ld", scan.halt,
+                    scan.haltZeile, haltZeile);
     long vorige = 1;
     for (auto const& m : scan.ablehnungen) {
-        FUZZ_INVARIANTE(m.zeile >= vorige && m.zeile <= zeilen,
-                        "a refusal at line %ld (after line %ld, of %ld lines): %s", m.zeile, vorige,
-                        zeilen, m.text.c_str());
+        FUZZ_INVARIANTE(m.zeile >= vorige && m.zeile <= zeilen && m.zeile <= haltZeile,
+                        "a refusal at line %ld (after line %ld, of %ld lines, stopped at %ld): %s",
+                        m.zeile, vorige, zeilen, haltZeile, m.text.c_str());
         vorige = m.zeile;
     }
+    FUZZ_INVARIANTE(scan.ablehnungen.size() <= vemo::hostprogramm::maxGezeigteAblehnungen &&
+                        scan.ablehnungen.size() <= scan.ablehnungen.anzahl() &&
+                        (scan.ablehnungen.size() == 0) == (scan.ablehnungen.anzahl() == 0),
+                    "%zu refusals kept of %zu", scan.ablehnungen.size(), scan.ablehnungen.anzahl());
 
     toml::table wurzel;
     try {

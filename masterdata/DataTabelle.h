@@ -23,6 +23,14 @@ protected:
     void trace(TraceFunktion funktion, std::string const& text) const {
         if (logger != nullptr && logger->isDebugAktiv()) (logger->*funktion)(text);
     }
+
+    // The trace of a destructor, which never throws: a trace that cannot be built or written
+    // (no memory for its text, a logger that fails) is dropped.
+    void traceImDestruktor(TraceFunktion funktion, char const* text) const noexcept {
+        try {
+            trace(funktion, text);
+        } catch (...) {}
+    }
 };
 
 }  // namespace pruvo

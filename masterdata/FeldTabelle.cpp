@@ -39,8 +39,8 @@ FeldTabelle::FeldTabelle() {
 
 FeldTabelle::~FeldTabelle() {
     using vemo::logger::Logger;
-    trace(&Logger::traceDestruktorBeginn, KLASSE);
-    trace(&Logger::traceDestruktorEnde, KLASSE);
+    traceImDestruktor(&Logger::traceDestruktorBeginn, KLASSE);
+    traceImDestruktor(&Logger::traceDestruktorEnde, KLASSE);
 }
 
 FelderByJahrMap const& FeldTabelle::getFelderByJahr() { return felderByJahr; }

@@ -29,7 +29,9 @@ typedef vemo::common::VemoHashmap<FeldJahrKey, Feld, FeldJahrKey, std::equal_to<
     FeldByKeyMap;
 
 // The one field table of the process is a member of the field-information service. All
-// tables share one class-wide map, filled by the first construction and never cleared.
+// tables share one class-wide map, which each construction clears and fills anew (so that a
+// construction after one that failed part-way lists no record twice); no other operation
+// changes it.
 // The finders read only the period's year, never throw on their own account and answer an
 // empty result for a year or key that the data do not hold.
 class FeldTabelle : public DataTabelle {
@@ -55,8 +57,8 @@ public:
     static FelderByJahrMap const& getFelderByJahr();
 
 private:
-    // Year -> key -> records; built empty at load time, filled by the constructor, never
-    // cleared before process exit.
+    // Year -> key -> records; built empty at load time, cleared and filled by each
+    // construction, read by everything else.
     static FelderByJahrMap felderByJahr;
 };
 

@@ -39,8 +39,8 @@ FormularTabelle::FormularTabelle()
 
 FormularTabelle::~FormularTabelle() {
     using vemo::logger::Logger;
-    trace(&Logger::traceDestruktorBeginn, KLASSE);
-    trace(&Logger::traceDestruktorEnde, KLASSE);
+    traceImDestruktor(&Logger::traceDestruktorBeginn, KLASSE);
+    traceImDestruktor(&Logger::traceDestruktorEnde, KLASSE);
 }
 
 std::set<Unterfallart> FormularTabelle::sammleUnterfallarten() {

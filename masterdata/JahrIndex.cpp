@@ -3,18 +3,19 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "masterdata/Stammdaten.h"
+
 namespace pruvo {
 
-namespace {
-
-// The years of the master data, in the order of their rows.
-char const unterstuetzteJahre[6][5] = {"2005", "2006", "2007", "2008", "2009", "2010"};
-
-}  // namespace
-
 int getJahrIndex(std::string const& jahr) {
-    for (int i = 0; i < 6; ++i) {
-        if (jahr.size() == 4 && std::memcmp(jahr.data(), unterstuetzteJahre[i], 4) == 0) return i;
+    // The years are the rows of the year-ordered field metadata, which the build generates for
+    // the registered years; their texts are zero-terminated four-digit years.
+    KennzahlDatenVerzeichnis const* daten = getKennzahlDaten();
+    for (int i = 0; i < daten->anzahl; ++i) {
+        char const* text = daten->daten[i].jahrText;
+        if (jahr.size() == strnlen(text, sizeof daten->daten[i].jahrText) &&
+            std::memcmp(jahr.data(), text, jahr.size()) == 0)
+            return i;
     }
     throw std::logic_error("Jahr: " + jahr +
                            " wird nicht unterst\xfc"

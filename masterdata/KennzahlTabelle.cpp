@@ -78,8 +78,8 @@ KennzahlTabelle::KennzahlTabelle(KennzahlDatenVerzeichnis const* verzeichnis)
 
 KennzahlTabelle::~KennzahlTabelle() {
     using vemo::logger::Logger;
-    trace(&Logger::traceDestruktorBeginn, KLASSE);
-    trace(&Logger::traceDestruktorEnde, KLASSE);
+    traceImDestruktor(&Logger::traceDestruktorBeginn, KLASSE);
+    traceImDestruktor(&Logger::traceDestruktorEnde, KLASSE);
 }
 
 KennzahlDatenVerzeichnis const* KennzahlTabelle::verzeichnis() const {

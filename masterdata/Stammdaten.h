@@ -128,7 +128,7 @@ struct YearGroup {
     VordruckGroup const* const* gruppen;
 };
 
-// One row per year, 2005 to 2010, found by position (getJahrIndex).
+// One row per registered year (2005 to 2010) in order, found by position (getJahrIndex).
 struct t_kennzahl_jahr {
     char jahrText[8];
     std::int32_t jahr;

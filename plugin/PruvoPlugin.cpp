@@ -2,6 +2,7 @@
 //
 // Nothing is registered while the library is merely loaded: registration happens in
 // vemo_plugin_initialize. The host may call the exports in any order and more than once.
+// What each may throw, and the state a throw leaves, is stated in PruvoPlugin.h.
 #include <cstring>
 #include <list>
 #include <string>
@@ -18,8 +19,11 @@ namespace {
 
 char const PRODUKT_VERSION[] = "17, 4, 6, 64001";
 char const FILE_VERSION[] = "2013, 3, 15, 0";
-static_assert(sizeof(PRODUKT_VERSION) == 16, "product version: 15 characters and NUL");
-static_assert(sizeof(FILE_VERSION) == 15, "file version: 14 characters and NUL");
+// The byte counts that the host's interface states for the two version exports.
+static_assert(sizeof(PRODUKT_VERSION) == VEMO_PRODUKTVERSION_BYTES,
+              "product version: 15 characters and NUL");
+static_assert(sizeof(FILE_VERSION) == VEMO_FILEVERSION_BYTES,
+              "file version: 14 characters and NUL");
 
 int const PLUGIN_TYP = 1;
 int const UNTERFALLART_EUER = 77;

@@ -19,7 +19,9 @@ public:
 
     // Checks one case of the income-surplus statement: 0 when it passed, 1 when the header
     // failed or a rule reported a finding (the findings are in `ergebnis`). The two
-    // trailing arguments are handed on unread. Catches nothing.
+    // trailing arguments are handed on unread. Catches nothing: an exception of the host
+    // comes back through it, with what the run leaves as plausipruefungEuer states; once it
+    // has returned or thrown, the plug-in holds no pointer to `fall` or `ergebnis`.
     int validate(vemo::data::VEMOSteuerFallBase* fall, Unterfallart const& ufa,
                  Veranlagungszeitraum const& vz, PruefErgebnis& ergebnis, int modus,
                  void* kontext) override;

@@ -4,6 +4,13 @@
 // T day, and the separators - / \). A number that does not fit its format does not throw:
 // the period is marked invalid. The parser itself throws InvalidFormatException with the
 // code 610001002 at the first mismatch.
+//
+// Twin body: host/vemobasis/WertTypen.cpp is the host's body of the same interface
+// (vemo/valuetypes.h), and both must behave alike. libpruvo.so compiles this one in and
+// does not export it (plugin/pruvo.map), so the plug-in binds its own, whatever the host
+// brings; the host binds its own in libvemobasis.so. The test and fuzz programs link both,
+// and there this copy, in the program itself, takes every call, the host library's own
+// included (fuzz/period.cpp therefore turns off AddressSanitizer's one-definition check).
 #include <climits>
 #include <cstring>
 
@@ -15,8 +22,8 @@ namespace {
 
 vemo::exception::vemo_fehlercode const FEHLER_ZEITRAUMFORMAT = 610001002;
 
-// One more digit of a part of the period. A value text far longer than any real format
-// would overflow the int; it stops at the largest int instead.
+// One more digit of the year, the period code or the day. A value text far longer than any real
+// format would overflow the int; it stops at the largest int instead.
 int weitereZiffer(int bisher, int ziffer) {
     if (bisher > (INT_MAX - ziffer) / 10) return INT_MAX;
     return bisher * 10 + ziffer;

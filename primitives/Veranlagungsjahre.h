@@ -1,5 +1,6 @@
-// The assessment years that bound the whole plug-in, and the year in which the sum checks
-// change. Each is stated here once; a rule's own years stand on its row.
+// The assessment years that bound the whole plug-in and its computations, and the year in
+// which the sum checks change. Each is stated here once, and the master data, the year index
+// and the benchmarks derive their years from them; a rule's own years stand on its row.
 #pragma once
 
 namespace pruvo {
@@ -12,6 +13,12 @@ constexpr int LETZTES_REGISTRIERTES_JAHR = 2010;
 // computed fields before the rules run, both inclusive.
 constexpr int ERSTES_BERECHNUNGSJAHR = ERSTES_REGISTRIERTES_JAHR;
 constexpr int LETZTES_BERECHNUNGSJAHR = 2009;
+
+// The first year after the computations: from it the check run fills no computed field, so
+// the rules that stand in for the computations gate on it (the presence pairs and the links
+// of form totals and table totals, a filled column without its total, the group totals
+// with their parts, the exact column sums).
+constexpr int ERSTES_JAHR_OHNE_BERECHNUNG = LETZTES_BERECHNUNGSJAHR + 1;
 
 // The first year in which a case that passed gets its formatted tax numbers.
 constexpr int STEUERNUMMERN_AB = ERSTES_REGISTRIERTES_JAHR;

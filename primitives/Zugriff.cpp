@@ -11,7 +11,7 @@ namespace pruvo {
 SteuerFallFeldWerte* aktuellerSteuerFall = nullptr;
 PruefErgebnis* aktuellesPruefErgebnis = nullptr;
 
-void setzePruefKontext(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis) {
+void setzePruefKontext(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis) noexcept {
     aktuellerSteuerFall = fall;
     aktuellesPruefErgebnis = ergebnis;
 }

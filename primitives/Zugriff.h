@@ -9,8 +9,9 @@
 // string2Long, form before row) only at the host call.
 //
 // One check run at a time: the tax case and the result collector are process-wide. The
-// driver sets both with setzePruefKontext before any primitive is called; no primitive
-// tests them for null. The host owns both objects.
+// driver publishes both for the run through a LaufKontext, before any primitive is called,
+// and the LaufKontext sets both back to null when the run ends, however it ends; no
+// primitive tests them for null. The host owns both objects.
 #pragma once
 
 #include <list>
@@ -27,13 +28,28 @@ namespace pruvo {
 // hold a key twice.
 typedef std::list<std::string> FeldListe;
 
-// The tax case and the result collector of the run under way. Zero at load, replaced at
-// the start of every run, never cleared.
+// The tax case and the result collector of the run under way; null at load and between
+// runs, so that nothing reads a case that the host has deleted after its run.
 extern SteuerFallFeldWerte* aktuellerSteuerFall;
 extern PruefErgebnis* aktuellesPruefErgebnis;
 
-// Called by the check-run driver at the start of every run, before the header check.
-void setzePruefKontext(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis);
+// Publishes the two objects as they are given (null included); calls nothing in the host
+// and never throws.
+void setzePruefKontext(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis) noexcept;
+
+// The two objects of one check run, published for the lifetime of this object: the
+// constructor sets them, the destructor sets both back to null, on a normal return and
+// when an exception ends the run alike. Not nested: the run that ends clears the pointers
+// whatever was published before it.
+class LaufKontext {
+public:
+    LaufKontext(SteuerFallFeldWerte* fall, PruefErgebnis* ergebnis) noexcept {
+        setzePruefKontext(fall, ergebnis);
+    }
+    ~LaufKontext() { setzePruefKontext(nullptr, nullptr); }
+    LaufKontext(LaufKontext const&) = delete;
+    LaufKontext& operator=(LaufKontext const&) = delete;
+};
 
 // --- reads -----------------------------------------------------------------------------
 

@@ -6,10 +6,11 @@
 #     --benchmark_filter=Vorhanden);
 #  2. vemo-host check --json over N generated cases of every year (1000 by default, set
 #     BENCH_FAELLE=N) beside parsing the same files with toml++, in one run, with the ratio.
+# It builds with 8 jobs, or PRUVO_JOBS.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
-cmake --build --preset release -j 8 --target bench_pruvo erzeuge_faelle vergleich_toml vemo-host pruvo
+cmake --build --preset release -j "${PRUVO_JOBS:-8}" --target bench_pruvo erzeuge_faelle vergleich_toml vemo-host pruvo
 bin=build/release/bin
 
 echo "== bench_pruvo"

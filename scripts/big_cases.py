@@ -7,6 +7,11 @@ never kept in the repository.
   forms     16 MiB of forms as one inline array: form = [{},{},...]
   array     16 MiB of one array: x = [1,1,...]
   headers   a million form headers with an escaped name: [["\u0066orm"]], 16 MB
+  arrays    16.5 MB of empty arrays, one a line: x=[] (each line refused by the scan)
+  tables    [[x]] 2.8 million times (each refused by the scan)
+  dotted    a.b.c.d=1 1.6 million times (each refused by the scan)
+  keys      a million keys that no year has, 100,000 in each of 10 forms (each refused
+            against the master data)
 
 usage: scripts/big_cases.py KIND FILE
 """
@@ -31,13 +36,22 @@ def gefuellt(anfang, element, ende):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("largest", "forms", "array", "headers"):
+    if len(sys.argv) != 3 or sys.argv[1] not in ("largest", "forms", "array", "headers", "arrays",
+                                                 "tables", "dotted", "keys"):
         sys.exit(__doc__)
     art, pfad = sys.argv[1], sys.argv[2]
     if art == "largest":
         text = largest()
     elif art == "headers":
         text = "year = 2009\n" + '[["\\u0066orm"]]\n' * 1000000
+    elif art == "arrays":
+        text = "year = 2009\n" + "x=[]\n" * 3300000
+    elif art == "tables":
+        text = "year = 2009\n" + "[[x]]\n" * ((MIB16 - 12) // 6)
+    elif art == "dotted":
+        text = "year = 2009\n" + "a.b.c.d=1\n" * 1600000
+    elif art == "keys":
+        text = "year = 2009\n" + ("[[form]]\n" + "".join(f'{k} = ""\n' for k in range(6900000, 7000000))) * 10
     elif art == "forms":
         text = gefuellt("year = 2009\nform = [", "{},", "]\n")
     else:

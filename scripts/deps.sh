@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkgconf python3 libboost-dev libtomlplusplus-dev
           nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev binutils
           clang-tidy-14 clang-format-14
+          # the checks of scripts/test.sh: the shell scripts, and prlimit for the memory sweep
+          shellcheck util-linux
           # the fuzz targets: clang with libFuzzer and the sanitizer runtimes
           clang-14 libclang-rt-14-dev)
 

@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 format=$(command -v clang-format-14 || command -v clang-format)
-files=$(git ls-files '*.h' '*.cpp')
+mapfile -t files < <(git ls-files '*.h' '*.cpp')
 if [ "${1:-}" = "--check" ]; then
-  "$format" --dry-run --Werror $files
+  "$format" --dry-run --Werror "${files[@]}"
 else
-  "$format" -i $files
+  "$format" -i "${files[@]}"
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target (or those named) for SECONDS each, 60 by default, at most FUZZ_JOBS
 # (4) at a time, under AddressSanitizer (leak detection on) and UndefinedBehaviorSanitizer.
-# It builds the `fuzz` preset (clang with libFuzzer) first.
+# It builds the `fuzz` preset (clang with libFuzzer) first, with one job for each processor but
+# at most 8, or PRUVO_JOBS.
 #
 # Each target starts from its corpus in fuzz/corpus/<target> (for the case-file targets also the
 # case files of examples/ and tests/e2e/cases). New inputs that add coverage collect in
@@ -21,7 +22,7 @@ jobs="${FUZZ_JOBS:-4}"
 
 scripts/deps.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))" >/dev/null
+cmake --build --preset fuzz -j "${PRUVO_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}" >/dev/null
 
 out=build/fuzz
 mkdir -p "$out/logs"

@@ -5,7 +5,7 @@
 #   scripts/snapshot.sh > before.txt; ...change...; scripts/snapshot.sh > after.txt; cmp before.txt after.txt
 # The first argument names the build folder (build/release by default).
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 2
 build="${1:-build/release}"
 host="$build/bin/vemo-host"
 [ -x "$host" ] || { echo "snapshot.sh: $host is not built" >&2; exit 2; }

@@ -74,6 +74,13 @@ def count_calls(host, case):
     return lo
 
 
+def not_injected(run, case, option, n):
+    """The calls named by the warning that `option n` injected no fault into the case, or None."""
+    found = re.findall(r"^%s: warning: %s %d injected no fault: the plug-in made (\d+) calls? into "
+                       r"the host for this file$" % (re.escape(case), option, n), run.err, re.M)
+    return int(found[0]) if len(found) == 1 else None
+
+
 def even_sample(count, wanted):
     if count <= wanted:
         return list(range(1, count + 1))
@@ -109,10 +116,15 @@ def check_fault(host, case, option, n, alone, next_alone, next_calls):
     dialog_left_open = re.search(re.escape(os.path.basename(case)) + r": warning: .*dialog", run.err)
     if dialog_left_open and option == "--fail-at" and "closeDialog" not in failing:
         wrong.append("the progress dialog was left open")
+    if not_injected(run, case, option, n) is not None:
+        wrong.append("a warning that no fault was injected into the case")
     if n > next_calls:
         for key in ("result", "findings", "written", "identity"):
             if second.get(key) != next_alone.get(key):
                 wrong.append("the next file gives another %s than alone" % key)
+        if not_injected(run, NEXT, option, n) != next_calls:
+            wrong.append("the next file does not say that no fault was injected into its %d calls"
+                         % next_calls)
     elif not re.search(r"(?<!\d)%d(?!\d)" % n, second.get("error", "")):
         wrong.append("the next file, which makes %d calls, does not fail at %d" % (next_calls, n))
     if wrong:
@@ -148,6 +160,9 @@ def main():
         problems = []
         if past.status != alone_run.status or past.lines != alone_run.lines:
             problems.append("--fail-at %d, past the last call, changes the run\n%s" % (calls + 1, past.describe()))
+        if not_injected(past, case, "--fail-at", calls + 1) != calls:
+            problems.append("--fail-at %d, past the last call, does not say that no fault was "
+                            "injected into its %d calls\n%s" % (calls + 1, calls, past.describe()))
         jobs = [("--fail-at", n) for n in even_sample(calls, a.samples)]
         jobs += [("--fail-from", n) for n in even_sample(calls, a.from_samples)]
         with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:

@@ -8,9 +8,11 @@
 namespace vemo {
 namespace hostprogramm {
 
-void Ausgabe::json(nlohmann::ordered_json const& objekt) {
-    text(objekt.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
+std::string Ausgabe::jsonZeile(nlohmann::ordered_json const& objekt) {
+    return objekt.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
+
+void Ausgabe::json(nlohmann::ordered_json const& objekt) { text(jsonZeile(objekt)); }
 
 void Ausgabe::text(std::string const& text) {
     if (text.empty()) return;
@@ -18,6 +20,8 @@ void Ausgabe::text(std::string const& text) {
 }
 
 void Ausgabe::meldung(std::string const& zeile) { host::schreibeStderrZeile(zeile); }
+
+void Ausgabe::meldungFertig(std::string_view zeilen) { host::schreibeStderrText(zeilen); }
 
 void Ausgabe::meldung(std::string const& datei, long zeile, std::string const& was) {
     meldung(fuerMenschUtf8(datei) + ":" + std::to_string(zeile) + ": " + was);
@@ -29,7 +33,7 @@ void Ausgabe::meldung(std::string const& datei, std::string const& was) {
 
 bool Ausgabe::abschliessen() {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) fehler = true;
-    return !fehler;
+    return !fehler && !host::stderrFehlgeschlagen();
 }
 
 namespace {

@@ -3,12 +3,14 @@
 // Results go to standard output (a JSON object a line, or text for a person); diagnostics
 // go to standard error in three forms: "FILE:LINE: text" for a line of a case file,
 // "FILE: text" for a whole file (with "error:" or "warning:" before a fault of the run),
-// "vemo-host: text" for the program itself. A failed write of standard output is
-// remembered, and the program then ends with status 2.
+// "vemo-host: text" for the program itself. A failed write of standard output, or of a
+// line of standard error (a diagnostic, a log line), is remembered, and the program then
+// ends with status 2.
 #pragma once
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +34,8 @@ public:
     // One JSON object as one line of standard output. Texts in it must be UTF-8 (file names
     // go in through pfadFuerJson); bytes that are not are replaced rather than thrown on.
     void json(nlohmann::ordered_json const& objekt);
+    // The same line as a text, with its line end, to be written later with text().
+    static std::string jsonZeile(nlohmann::ordered_json const& objekt);
     // Text for a person, written as it is (the caller escapes what it shows).
     void text(std::string const& text);
     // One diagnostic line on standard error (a line end is added). Standard output is
@@ -42,9 +46,15 @@ public:
     void meldung(std::string const& datei, long zeile, std::string const& was);
     // "FILE: what is wrong" on standard error, for the whole file.
     void meldung(std::string const& datei, std::string const& was);
-    // Flushes standard output; true when every write of standard output succeeded. Called
-    // at the end of each file of `check` as well as at the end of the program.
+    // Diagnostic lines built in advance, each with its line end; allocates nothing.
+    void meldungFertig(std::string_view zeilen);
+    // Flushes standard output; true when every write of standard output and every line of
+    // standard error succeeded. Called at the end of each file of `check` as well as at the
+    // end of the program. Once a line of standard error is lost no other is written there,
+    // so the program's closing "cannot write standard output" shows only where standard
+    // output alone failed.
     bool abschliessen();
+    // A write of standard output failed.
     bool fehlgeschlagen() const { return fehler; }
 
 private:

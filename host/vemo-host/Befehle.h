@@ -2,7 +2,8 @@
 // (FeldInfoBefehle.cpp), plugin (PluginBefehl.cpp). The command line is read in main.cpp;
 // each command gets what was asked for, the loaded plug-in and the output, and answers
 // its exit status. Results go through `ausgabe` (a JSON line each with --json),
-// diagnostics to standard error through `ausgabe.meldung`.
+// diagnostics to standard error through `ausgabe.meldung`. docs/changing.md lists the
+// files that a new command touches.
 #pragma once
 
 #include <string>
@@ -13,6 +14,13 @@
 
 namespace vemo {
 namespace hostprogramm {
+
+// The commands, in the order of the usage. main.cpp switches over this enumeration without
+// a `default` (its name, description and usage, its options, what it reads from the command
+// line, its dispatch), so that -Wswitch names every switch a new command is missing from.
+// The values run from 0 without a gap: main.cpp finds every command by counting up from 0
+// to the first value that has no name.
+enum class Befehl { check, field, forms, plugin };
 
 // vemo-host check [--json] [--quiet] [--allow-unknown] ... FILE...; the run configuration
 // (--log, --fail-at, ...) is already set in the host's configuration.

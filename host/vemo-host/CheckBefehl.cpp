@@ -4,10 +4,12 @@
 // of a fixed shape for each verdict; the refusals themselves are made by the reader
 // (FallDatei.h).
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,10 +29,6 @@ namespace {
 
 using ojson = nlohmann::ordered_json;
 
-// Refusals of one file shown on standard error and in its JSON object; the others are
-// counted.
-constexpr size_t maxGezeigteAblehnungen = 50;
-
 enum class Urteil { bestanden, nichtBestanden, abgelehnt, fehler };
 
 char const* urteilName(Urteil u) {
@@ -42,6 +40,43 @@ char const* urteilName(Urteil u) {
     }
     return "";
 }
+
+// The one text of every exhaustion of memory, whatever step it ended.
+constexpr char const* ohneSpeicher = "out of memory while the file was read or checked";
+
+// A reserve of memory for the way out of an exhaustion. When an allocation fails, the
+// reserve is given back before std::bad_alloc is thrown, so that the destructors that unwind
+// the file's work (some of which allocate, such as those of JSON values) and the file's error
+// line find memory; it is taken anew before each file. While an object lives, it is the
+// process's new-handler.
+class Speicherreserve {
+public:
+    Speicherreserve() : vorher(std::set_new_handler(&erschoepft)) {}
+    ~Speicherreserve() {
+        std::set_new_handler(vorher);
+        freigeben();
+    }
+    Speicherreserve(Speicherreserve const&) = delete;
+    Speicherreserve& operator=(Speicherreserve const&) = delete;
+    // Takes the reserve again where it was given back (malloc, which calls no new-handler;
+    // without the memory for it the file goes without).
+    static void auffuellen() {
+        if (!reserve) reserve = std::malloc(groesse);
+    }
+
+private:
+    [[noreturn]] static void erschoepft() {
+        freigeben();
+        throw std::bad_alloc();
+    }
+    static void freigeben() {
+        std::free(reserve);
+        reserve = nullptr;
+    }
+    static constexpr size_t groesse = size_t{256} * 1024;
+    static inline void* reserve = nullptr;
+    std::new_handler vorher;
+};
 
 // What one check run left behind.
 struct Lauf {
@@ -75,18 +110,46 @@ ojson jsonListe(Folge const& folge, Eintrag eintrag) {
     return liste;
 }
 
-ojson befundeAlsJson(vemo::host::MemorySteuerFall const& fall,
+// The line of the case file that holds the value of a field at a form and row; 0 where the
+// file holds none there. The file's values are ordered by form, key and row
+// (FallDaten::eintraege), so a lookup is a binary search.
+long quellZeile(FallDaten const& daten, std::string const& kennzahl, long formular, long zeile) {
+    auto const vor = [](FallEintrag const& e, std::tuple<long, std::string const&, long> s) {
+        return std::tie(e.formular, e.kennzahl, e.zeile) < s;
+    };
+    auto const gesucht = std::tie(formular, kennzahl, zeile);
+    auto const it = std::lower_bound(daten.eintraege.begin(), daten.eintraege.end(), gesucht, vor);
+    if (it == daten.eintraege.end() || std::tie(it->formular, it->kennzahl, it->zeile) != gesucht)
+        return 0;
+    return it->quellZeile;
+}
+
+// Where a finding stands in the case file: the line of the first of its fields whose value
+// the file holds at the finding's form and row; 0 where the file holds none of them (a
+// missing field, "???????", a general finding).
+long befundZeile(FallDaten const& daten, vemo::host::Befund const& b) {
+    if (b.kanal == vemo::host::Kanal::allgemein) return 0;
+    for (std::string const& f : b.felder)
+        if (long const z = quellZeile(daten, f, b.lfdNr, b.index)) return z;
+    return 0;
+}
+
+ojson befundeAlsJson(FallDaten const& daten, vemo::host::MemorySteuerFall const& fall,
                      vemo::host::RecordingPruefErgebnis const& ergebnis) {
-    return jsonListe(ergebnis.getBefunde(), [&fall](vemo::host::Befund const& b) {
+    return jsonListe(ergebnis.getBefunde(), [&daten, &fall](vemo::host::Befund const& b) {
         ojson j;
         j["rule"] = latin1NachUtf8(b.regelText);
         j["result"] = b.ergebnisId;
         j["channel"] = vemo::host::kanalName(b.kanal);
-        if (b.kanal != vemo::host::Kanal::allgemein) {
+        long const zeile = befundZeile(daten, b);
+        if (b.kanal == vemo::host::Kanal::allgemein) {
+            j["line"] = nullptr;
+        } else {
             j["fields"] =
                 jsonListe(b.felder, [](std::string const& f) { return latin1NachUtf8(f); });
             j["form"] = b.lfdNr;
             j["row"] = b.index;
+            j["line"] = zeile > 0 ? ojson(zeile) : ojson();
             // The value standing at each field after the run, null where there is none.
             j["values"] = jsonListe(b.felder, [&fall, &b](std::string const& f) {
                 std::string const* w = fall.findeWert(f, b.lfdNr, b.index);
@@ -108,17 +171,26 @@ ojson geschriebenAlsJson(vemo::host::MemorySteuerFall const& fall) {
     });
 }
 
-std::string befundeFuerMensch(vemo::host::MemorySteuerFall const& fall,
+// "FILE:LINE:" where the case file holds the finding's value, else "FILE:", so that each
+// row of findings names its file, as a refusal does.
+std::string befundOrt(std::string const& datei, FallDaten const& daten,
+                      vemo::host::Befund const& b) {
+    long const zeile = befundZeile(daten, b);
+    return fuerMenschUtf8(datei) + (zeile > 0 ? ":" + std::to_string(zeile) : "") + ":";
+}
+
+std::string befundeFuerMensch(std::string const& datei, FallDaten const& daten,
+                              vemo::host::MemorySteuerFall const& fall,
                               vemo::host::RecordingPruefErgebnis const& ergebnis) {
     auto const& befunde = ergebnis.getBefunde();
     std::string s = "findings: " + std::to_string(befunde.size()) + "\n";
     if (befunde.empty()) return s;
-    Tabelle t({"result", "rule", "channel", "field", "form", "row", "value"},
-              {true, false, false, false, true, true, false});
+    Tabelle t({"where", "result", "rule", "channel", "field", "form", "row", "value"},
+              {false, true, false, false, false, true, true, false});
     for (auto const& b : befunde) {
         if (b.kanal == vemo::host::Kanal::allgemein) {
-            t.zeile({std::to_string(b.ergebnisId), fuerMenschLatin1(b.regelText), "general", "-",
-                     "-", "-", ""});
+            t.zeile({befundOrt(datei, daten, b), std::to_string(b.ergebnisId),
+                     fuerMenschLatin1(b.regelText), "general", "-", "-", "-", ""});
             continue;
         }
         std::string felder, werte;
@@ -130,9 +202,9 @@ std::string befundeFuerMensch(vemo::host::MemorySteuerFall const& fall,
             felder += fuerMenschLatin1(b.felder[i]);
             werte += stehenderWert(fall, b.felder[i], b.lfdNr, b.index);
         }
-        t.zeile({std::to_string(b.ergebnisId), fuerMenschLatin1(b.regelText),
-                 vemo::host::kanalName(b.kanal), felder, std::to_string(b.lfdNr),
-                 std::to_string(b.index), werte});
+        t.zeile({befundOrt(datei, daten, b), std::to_string(b.ergebnisId),
+                 fuerMenschLatin1(b.regelText), vemo::host::kanalName(b.kanal), felder,
+                 std::to_string(b.lfdNr), std::to_string(b.index), werte});
     }
     return s + t.text("  ");
 }
@@ -160,15 +232,30 @@ public:
 
     Status pruefe(std::string const& datei) {
         vemo::host::neueDatei();
+        Speicherreserve::auffuellen();
+        validateLief = false;
+        gelaufen.clear();
+        nachLauf = FehlerAusgabe();
+        FehlerAusgabe ohneLauf;
         // A verdict counted before memory ran out (while the file's block was built) is taken
         // back, so that the file is counted once, as the error it ends in.
         std::array<size_t, 4> const gezaehlt = anzahl;
         try {
+            // Built before the work, so that it can be written when no memory is left.
+            ohneLauf = fehlerOhneLaufText(datei, ohneSpeicher);
             return lieseUndPruefe(datei);
         } catch (std::bad_alloc const&) {
-            // What the file took is freed by now, so the files after it have the memory again.
+            // What the file took is freed by now, so the files after it have the memory again
+            // (what the plug-in keeps aside, they may not).
             anzahl = gezaehlt;
-            return fehlerOhneLauf(datei, "out of memory while the file was read or checked");
+            if (validateLief && nachLauf.meldung.empty()) {
+                try {
+                    nachLauf = fehlerNachLaufText(datei);
+                } catch (std::bad_alloc const&) {}
+            }
+            if (!nachLauf.meldung.empty()) return gibAus(nachLauf);
+            if (ohneLauf.meldung.empty()) ohneLauf = fehlerOhneLaufText(datei, ohneSpeicher);
+            return gibAus(ohneLauf);
         }
     }
 
@@ -181,6 +268,8 @@ private:
                 pruefeGegenPlugin(lesung, auskunft, aufruf.allowUnknown);
             } catch (FeldInfoFehlt const& f) {
                 if (lesung.ok()) return fehlerOhneLauf(datei, f.text);
+            } catch (std::bad_alloc const&) {
+                throw;  // the file's error, said as every exhaustion of memory is
             } catch (...) {
                 return fehlerOhneLauf(datei, "the master-data check of the case failed: " +
                                                  beschreibeAktuelleAusnahme());
@@ -230,17 +319,25 @@ private:
             try {
                 lauf.antwort = dienst.validate(&fall, ufa, vz, ergebnis, 0, nullptr);
                 lauf.beendet = true;
+            } catch (std::bad_alloc const&) {
+                lauf.fehler = ohneSpeicher;
             } catch (...) {
                 lauf.fehler = "validate threw " + beschreibeAktuelleAusnahme();
             }
         }
+        // From here on the file was checked: should memory run out while its output is built,
+        // its verdict says what validate did.
+        validateLief = true;
+        gelaufen = lauf.beendet ? "validate answered " + std::to_string(lauf.antwort) : lauf.fehler;
+        nachLauf = fehlerNachLaufText(datei);
+        warneOhneInjektion(datei);
         // A warning only: the verdict of the run stands.
         vemo::host::schliesseOffenenDialog(
             fuerMenschUtf8(datei) +
             ": warning: the progress dialog was still open at the end of the run; closed");
         if (!lauf.beendet) {
             ausgabe.meldung(datei, "error: " + lauf.fehler);
-            zeigeLauf(datei, fall, ergebnis, lauf, Status::fehler);
+            zeigeLauf(datei, daten, fall, ergebnis, lauf, Status::fehler);
             return Status::fehler;
         }
         bool const mitBefunden = !ergebnis.getBefunde().empty();
@@ -258,7 +355,7 @@ private:
             ausgabe.meldung(datei, "warning: " + widerspruch);
             status = Status::fehler;
         }
-        zeigeLauf(datei, fall, ergebnis, lauf, status);
+        zeigeLauf(datei, daten, fall, ergebnis, lauf, status);
         return status;
     }
 
@@ -268,7 +365,25 @@ private:
         return !(aufruf.leise && urteil == Urteil::bestanden);
     }
 
-    void zeigeLauf(std::string const& datei, vemo::host::MemorySteuerFall const& fall,
+    // --fail-at N or --fail-from N that the run never reached: the file was checked with no
+    // fault injected, which a replay of the run must know. A warning only.
+    void warneOhneInjektion(std::string const& datei) {
+        vemo::host::HostKonfiguration const& k = vemo::host::konfiguration();
+        long const aufrufe = vemo::host::anzahlAufrufe();
+        bool const at = k.failAt > 0, from = k.failFrom > 0;
+        if ((!at && !from) || (at && aufrufe >= k.failAt) || (from && aufrufe >= k.failFrom))
+            return;
+        std::string option = at ? "--fail-at " + std::to_string(k.failAt) : std::string();
+        if (from)
+            option +=
+                (at ? " and " : "") + std::string("--fail-from ") + std::to_string(k.failFrom);
+        ausgabe.meldung(datei, "warning: " + option + " injected no fault: the plug-in made " +
+                                   std::to_string(aufrufe) + " call" + (aufrufe == 1 ? "" : "s") +
+                                   " into the host for this file");
+    }
+
+    void zeigeLauf(std::string const& datei, FallDaten const& daten,
+                   vemo::host::MemorySteuerFall const& fall,
                    vemo::host::RecordingPruefErgebnis const& ergebnis, Lauf const& lauf,
                    Status status) {
         Urteil const urteil = !lauf.beendet       ? Urteil::fehler
@@ -289,13 +404,13 @@ private:
             } else {
                 j["error"] = lauf.fehler;
             }
-            j["findings"] = befundeAlsJson(fall, ergebnis);
+            j["findings"] = befundeAlsJson(daten, fall, ergebnis);
             j["written"] = geschriebenAlsJson(fall);
             ausgabe.json(j);
             return;
         }
         std::string s = "== " + fuerMenschUtf8(datei) + "\n";
-        s += befundeFuerMensch(fall, ergebnis);
+        s += befundeFuerMensch(datei, daten, fall, ergebnis);
         s += geschriebenFuerMensch(fall);
         s += "identity: tax number " + wertFuerMensch(id.steuerId.steuerNummer) + ", id2 " +
              wertFuerMensch(id.steuerId.id2) + ", id3 " + wertFuerMensch(id.steuerId.id3) +
@@ -317,7 +432,7 @@ private:
                      {"status", static_cast<int>(status)}};
     }
 
-    Status ablehnen(std::string const& datei, std::vector<Meldung> const& ablehnungen) {
+    Status ablehnen(std::string const& datei, Ablehnungen const& ablehnungen) {
         size_t const gezeigt = std::min(ablehnungen.size(), maxGezeigteAblehnungen);
         std::string alle;
         ojson liste = ojson::array();
@@ -330,7 +445,7 @@ private:
             liste.push_back(
                 ojson{{"line", m.ganzeDatei ? ojson() : ojson(m.zeile)}, {"message", m.text}});
         }
-        size_t const weitere = ablehnungen.size() - gezeigt;
+        size_t const weitere = ablehnungen.anzahl() - gezeigt;
         if (weitere > 0)
             ausgabe.meldung(datei, "and " + std::to_string(weitere) + " more refusals, not shown");
         if (!zaehle(Urteil::abgelehnt)) return Status::fehler;
@@ -348,25 +463,68 @@ private:
         return Status::fehler;
     }
 
-    Status fehlerOhneLauf(std::string const& datei, std::string const& fehler) {
-        ausgabe.meldung(datei, "error: " + fehler);
-        if (!zaehle(Urteil::fehler)) return Status::fehler;
+    // The diagnostic and the file's block of an error, built before they are written.
+    struct FehlerAusgabe {
+        std::string meldung;  // on standard error, with its line end
+        std::string block;  // on standard output
+    };
+
+    // Writes what was built; allocates nothing.
+    Status gibAus(FehlerAusgabe const& f) {
+        ausgabe.meldungFertig(f.meldung);
+        if (zaehle(Urteil::fehler)) ausgabe.text(f.block);
+        return Status::fehler;
+    }
+
+    FehlerAusgabe fehlerOhneLaufText(std::string const& datei, std::string const& fehler) const {
+        FehlerAusgabe f;
+        f.meldung = fuerMenschUtf8(datei) + ": error: " + fehler + "\n";
         if (aufruf.json) {
             ojson j = kopf(datei, Urteil::fehler, Status::fehler);
             j["error"] = fehler;
             j["findings"] = ojson::array();
             j["written"] = ojson::array();
-            ausgabe.json(j);
+            f.block = Ausgabe::jsonZeile(j);
         } else {
-            ausgabe.text("== " + fuerMenschUtf8(datei) + "\n" + fuerMenschUtf8(datei) +
-                         ": ERROR, not checked (" + fehler + ")\n");
+            f.block = "== " + fuerMenschUtf8(datei) + "\n" + fuerMenschUtf8(datei) +
+                      ": ERROR, not checked (" + fehler + ")\n";
         }
-        return Status::fehler;
+        return f;
+    }
+
+    Status fehlerOhneLauf(std::string const& datei, std::string const& fehler) {
+        return gibAus(fehlerOhneLaufText(datei, fehler));
+    }
+
+    // validate ran, but memory ran out while the file's output was built (its case and
+    // findings are freed by now): the one message, and a verdict that says what was done.
+    FehlerAusgabe fehlerNachLaufText(std::string const& datei) const {
+        // Memory that ran out inside validate already is said once.
+        std::string const fehler =
+            gelaufen == ohneSpeicher ? gelaufen : gelaufen + ", then " + ohneSpeicher;
+        FehlerAusgabe f;
+        f.meldung = fuerMenschUtf8(datei) + ": error: " + ohneSpeicher + "\n";
+        if (aufruf.json) {
+            ojson j = kopf(datei, Urteil::fehler, Status::fehler);
+            j["error"] = fehler;
+            j["findings"] = nullptr;
+            j["written"] = nullptr;
+            f.block = Ausgabe::jsonZeile(j);
+        } else {
+            f.block = "== " + fuerMenschUtf8(datei) + "\n" + fuerMenschUtf8(datei) +
+                      ": ERROR, checked but not shown (" + fehler + ")\n";
+        }
+        return f;
     }
 
     PluginModul& plugin;
     CheckAufruf const& aufruf;
     Ausgabe& ausgabe;
+    // Whether validate ran for the current file, what it did ("validate answered N", or the
+    // error it ended in), and the file's error should memory run out after it.
+    bool validateLief = false;
+    std::string gelaufen;
+    FehlerAusgabe nachLauf;
     std::array<size_t, 4> anzahl = {0, 0, 0, 0};  // by Urteil
 };
 
@@ -383,6 +541,7 @@ void warneUngenannteLogger(Ausgabe& ausgabe) {
 }  // namespace
 
 Status befehlCheck(PluginModul& plugin, CheckAufruf const& aufruf, Ausgabe& ausgabe) {
+    Speicherreserve const reserve;
     Pruefer pruefer(plugin, aufruf, ausgabe);
     Status status = Status::ok;
     for (auto const& datei : aufruf.dateien) {
@@ -390,8 +549,15 @@ Status befehlCheck(PluginModul& plugin, CheckAufruf const& aufruf, Ausgabe& ausg
         // Each file's block leaves before the next file's diagnostics, also through a pipe.
         ausgabe.abschliessen();
     }
-    warneUngenannteLogger(ausgabe);
-    pruefer.zusammenfassen();
+    Speicherreserve::auffuellen();
+    try {
+        warneUngenannteLogger(ausgabe);
+        pruefer.zusammenfassen();
+    } catch (std::bad_alloc const&) {
+        // After the last file: the run's own error, written without allocating.
+        ausgabe.meldungFertig("vemo-host: error: out of memory\n");
+        return Status::fehler;
+    }
     return status;
 }
 

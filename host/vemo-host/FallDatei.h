@@ -15,7 +15,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vemobasis/MemorySteuerFall.h"
@@ -45,6 +47,42 @@ inline void nachZeileOrdnen(std::vector<Meldung>& meldungen) {
     std::stable_sort(meldungen.begin(), meldungen.end(),
                      [](Meldung const& a, Meldung const& b) { return a.zeile < b.zeile; });
 }
+
+// The refusals of a file that are shown (on standard error and in its JSON object); the
+// others are counted.
+constexpr size_t maxGezeigteAblehnungen = 50;
+
+// The refusals of one file in line order, those of one line in the order they were found.
+// Only the first maxGezeigteAblehnungen are kept with their text, the ones shown; every
+// other is counted. So a file of a million faulty lines costs no more than its text.
+class Ablehnungen {
+public:
+    // Adds a refusal at its place by line; when it falls behind the ones kept, or pushes the
+    // last of them out, one is counted instead.
+    void hinzufuegen(Meldung m) {
+        ++gefunden;
+        size_t const stelle = static_cast<size_t>(
+            std::upper_bound(gezeigt.begin(), gezeigt.end(), m.zeile,
+                             [](long zeile, Meldung const& k) { return zeile < k.zeile; }) -
+            gezeigt.begin());
+        if (stelle == maxGezeigteAblehnungen) return;
+        if (gezeigt.size() == maxGezeigteAblehnungen) gezeigt.pop_back();
+        gezeigt.insert(gezeigt.begin() + static_cast<std::ptrdiff_t>(stelle), std::move(m));
+    }
+    // Every refusal found, kept or counted.
+    size_t anzahl() const { return gefunden; }
+    // The kept ones, in line order.
+    size_t size() const { return gezeigt.size(); }
+    bool empty() const { return gefunden == 0; }
+    Meldung const& operator[](size_t i) const { return gezeigt[i]; }
+    Meldung const& front() const { return gezeigt.front(); }
+    std::vector<Meldung>::const_iterator begin() const { return gezeigt.begin(); }
+    std::vector<Meldung>::const_iterator end() const { return gezeigt.end(); }
+
+private:
+    std::vector<Meldung> gezeigt;
+    size_t gefunden = 0;
+};
 
 // One value of the case: field key, form (1 to n in file order), row (1 for a plain value).
 struct FallEintrag {
@@ -79,8 +117,9 @@ struct FallDaten {
 
 struct FallLesung {
     FallDaten fall;
-    // Empty when the file was read; otherwise every fault found, in line order.
-    std::vector<Meldung> ablehnungen;
+    // Empty when the file was read; otherwise every fault found, in line order (the first
+    // ones kept, the rest counted).
+    Ablehnungen ablehnungen;
     // Faults that do not stop the case (--allow-unknown), in line order.
     std::vector<Meldung> warnungen;
     // The text was TOML: `fall` holds what could be read of it, also when refused.
@@ -123,6 +162,15 @@ void pruefeGegenPlugin(FallLesung& lesung, PluginAuskunft& plugin, bool allowUnk
 
 // The key that the check run reads outside the master data; always admitted.
 constexpr char const* personenKennzahl = "0200003";
+
+// The refusals of a field key and of a row, which `field` gives for a key of its command line
+// in the words of `check`; each empty when the key or the row is sound.
+// A field key (UTF-8, as given) that is not seven digits.
+std::string kennzahlFehler(std::string const& kennzahl);
+// A row key of a seven-digit field key that is not "1" to "99" without leading zero.
+std::string zeilenSchluesselFehler(std::string const& zeilenText, std::string const& kennzahl);
+// A row outside 1 to the field's last row (`letzteZeile`, 0 read as 1).
+std::string zeilenFehler(long zeile, std::string const& kennzahl, unsigned int letzteZeile);
 
 }  // namespace hostprogramm
 }  // namespace vemo

@@ -16,6 +16,7 @@
 #include "FallMeldungen.h"
 #include "FallVorpruefung.h"
 #include "Texte.h"
+#include "vemoutil/HostText.h"
 
 namespace vemo {
 namespace hostprogramm {
@@ -49,6 +50,21 @@ bool istZeilenSchluessel(std::string const& s, long& zeile) {
     return true;
 }
 
+// The line of the first byte that is not part of well-formed UTF-8, after a byte-order mark
+// (which the parser skips); `sonst` when every byte is.
+long zeileDesKaputtenUtf8(std::string const& text, long sonst) {
+    std::string_view const t(text);
+    size_t i = t.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    long zeile = 1;
+    while (i < t.size()) {
+        size_t const laenge = vemo::host::utf8Laenge(t.substr(i));
+        if (laenge == 0) return zeile;
+        if (t[i] == '\n') ++zeile;
+        i += laenge;
+    }
+    return sonst;
+}
+
 class Leser {
 public:
     explicit Leser(FallLesung& r) : ergebnis(r), fall(r.fall) {}
@@ -78,19 +94,18 @@ public:
             }
         }
         if (!fall.jahrGegeben)
-            ergebnis.ablehnungen.push_back(
+            ergebnis.ablehnungen.hinzufuegen(
                 Meldung{1, ablehnungsText(Ablehnung::jahrFehlt, {}), true});
         std::sort(fall.eintraege.begin(), fall.eintraege.end(),
                   [](FallEintrag const& a, FallEintrag const& b) {
                       return std::tie(a.formular, a.kennzahl, a.zeile) <
                              std::tie(b.formular, b.kennzahl, b.zeile);
                   });
-        nachZeileOrdnen(ergebnis.ablehnungen);
     }
 
 private:
     void ablehnen(long zeile, std::string text) {
-        ergebnis.ablehnungen.push_back(Meldung{zeile, std::move(text)});
+        ergebnis.ablehnungen.hinzufuegen(Meldung{zeile, std::move(text)});
     }
 
     void falscherTyp(std::string const& name, toml::node const& wert, char const* soll) {
@@ -197,8 +212,7 @@ private:
             for (auto&& [schluessel, wert] : *formular) {
                 std::string const kennzahl(schluessel.str());
                 if (!istKennzahl(kennzahl)) {
-                    ablehnen(zeileVon(schluessel.source()),
-                             ablehnungsText(Ablehnung::keineKennzahl, {zitat(kennzahl)}));
+                    ablehnen(zeileVon(schluessel.source()), kennzahlFehler(kennzahl));
                     continue;
                 }
                 if (auto const* zeilen = wert.as_table()) {
@@ -207,8 +221,7 @@ private:
                         long zeile = 0;
                         if (!istZeilenSchluessel(zeilenText, zeile)) {
                             ablehnen(zeileVon(zs.source()),
-                                     ablehnungsText(Ablehnung::zeilenSchluessel,
-                                                    {zitat(zeilenText), kennzahl}));
+                                     zeilenSchluesselFehler(zeilenText, kennzahl));
                             continue;
                         }
                         eintrag(verbunden({kennzahl, " row ", zeilenText}), kennzahl, nummer, zeile,
@@ -250,6 +263,18 @@ private:
 
 }  // namespace
 
+std::string kennzahlFehler(std::string const& kennzahl) {
+    return istKennzahl(kennzahl) ? std::string()
+                                 : ablehnungsText(Ablehnung::keineKennzahl, {zitat(kennzahl)});
+}
+
+std::string zeilenSchluesselFehler(std::string const& zeilenText, std::string const& kennzahl) {
+    long zeile = 0;
+    return istZeilenSchluessel(zeilenText, zeile)
+               ? std::string()
+               : ablehnungsText(Ablehnung::zeilenSchluessel, {zitat(zeilenText), kennzahl});
+}
+
 void lieseTomlBaum(toml::table const& wurzel, FallLesung& lesung) { Leser(lesung).lies(wurzel); }
 
 FallLesung leseFallText(std::string const& text, std::string const& pfad) {
@@ -261,9 +286,14 @@ FallLesung leseFallText(std::string const& text, std::string const& pfad) {
     try {
         wurzel = toml::parse(text, pfad);
     } catch (toml::parse_error const& e) {
-        ergebnis.ablehnungen.push_back(
-            Meldung{zeileVon(e.source()),
-                    ablehnungsText(Ablehnung::keinToml, {std::string(e.description())})});
+        std::string_view const beschreibung = e.description();
+        long zeile = zeileVon(e.source());
+        // The parser names the place of the character before a broken UTF-8 sequence, which
+        // for one at the start of a line is the line before: the fault's line is the byte's.
+        if (beschreibung.find("utf-8") != std::string_view::npos)
+            zeile = zeileDesKaputtenUtf8(text, zeile);
+        ergebnis.ablehnungen.hinzufuegen(
+            Meldung{zeile, ablehnungsText(Ablehnung::keinToml, {beschreibung})});
         return ergebnis;
     }
     ergebnis.gelesen = true;
@@ -275,7 +305,7 @@ FallLesung leseFallDatei(std::string const& pfad) {
     auto abgelehnt = [&pfad](Ablehnung art, std::string_view teil = {}) {
         FallLesung r;
         r.fall.datei = pfad;
-        r.ablehnungen.push_back(Meldung{1, ablehnungsText(art, {teil}), true});
+        r.ablehnungen.hinzufuegen(Meldung{1, ablehnungsText(art, {teil}), true});
         return r;
     };
     // Non-blocking, so that a FIFO does not hang the program before it is refused.
@@ -289,20 +319,26 @@ FallLesung leseFallDatei(std::string const& pfad) {
     if (::fstat(fd, &st) != 0) return abgelehnt(Ablehnung::unlesbar, std::strerror(errno));
     if (!S_ISREG(st.st_mode)) return abgelehnt(Ablehnung::keineDatei);
     if (st.st_size > maxFallDateiGroesse) return abgelehnt(Ablehnung::zuGross);
+    // Read straight into the text, which holds the size that fstat gave and one byte more (to
+    // see the end without growing); a file that grows since is read on in steps. Nothing large
+    // stands on the stack, which may be small.
     std::string text;
-    char puffer[65536];
+    size_t gelesen = 0;
+    text.resize(static_cast<size_t>(st.st_size) + 1);
     for (;;) {
-        ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (gelesen == text.size()) text.resize(text.size() + 65536);
+        ssize_t n = ::read(fd, &text[gelesen], text.size() - gelesen);
         if (n < 0) {
             if (errno == EINTR) continue;
             return abgelehnt(Ablehnung::unlesbar, std::strerror(errno));
         }
         if (n == 0) break;
-        text.append(puffer, static_cast<size_t>(n));
+        gelesen += static_cast<size_t>(n);
         // The file may have grown since fstat.
-        if (static_cast<long long>(text.size()) > maxFallDateiGroesse)
+        if (static_cast<long long>(gelesen) > maxFallDateiGroesse)
             return abgelehnt(Ablehnung::zuGross);
     }
+    text.resize(gelesen);
     return leseFallText(text, pfad);
 }
 

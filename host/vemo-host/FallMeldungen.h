@@ -43,6 +43,8 @@ enum class Ablehnung {
     keineZahl,
     keinTag,
     keinDatum,
+    // The number of kinds; no kind of refusal (a new one goes before it).
+    anzahl,
 };
 
 struct AblehnungsMuster {
@@ -89,6 +91,18 @@ inline constexpr AblehnungsMuster ablehnungsMuster[] = {
     {Ablehnung::keinDatum, "keinDatum", "{} is no date of the format {}: write a calendar date, such as 31.12.{}", false, true},
 };
 // clang-format on
+
+// musterVon finds a kind's row by the kind's value: a row for every kind, in the order of the
+// enumeration, is held here at compile time.
+constexpr bool zeilenInDerFolgeDerArten() {
+    constexpr size_t anzahl = static_cast<size_t>(Ablehnung::anzahl);
+    if (sizeof ablehnungsMuster / sizeof ablehnungsMuster[0] != anzahl) return false;
+    for (size_t i = 0; i < anzahl; ++i)
+        if (static_cast<size_t>(ablehnungsMuster[i].art) != i) return false;
+    return true;
+}
+static_assert(zeilenInDerFolgeDerArten(),
+              "ablehnungsMuster needs one row for each Ablehnung, in the order of the enumeration");
 
 inline AblehnungsMuster const& musterVon(Ablehnung art) {
     return ablehnungsMuster[static_cast<size_t>(art)];

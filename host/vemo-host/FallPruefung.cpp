@@ -136,28 +136,33 @@ std::string vorschlag(std::vector<std::string> const& kennzahlen) {
 
 }  // namespace
 
+std::string zeilenFehler(long zeile, std::string const& kennzahl, unsigned int letzteZeile) {
+    unsigned int const letzte = std::max(1u, letzteZeile);
+    if (zeile >= 1 && static_cast<unsigned long>(zeile) <= letzte) return std::string();
+    return ablehnungsText(Ablehnung::jenseitsLetzterZeile,
+                          {std::to_string(zeile), kennzahl, std::to_string(letzte)});
+}
+
 void pruefeGegenPlugin(FallLesung& lesung, PluginAuskunft& plugin, bool allowUnknown) {
     FallDaten const& fall = lesung.fall;
     if (!lesung.gelesen || !fall.jahrGegeben || !fall.jahrGueltig || !fall.fallartGueltig) return;
-    std::vector<Meldung>& ablehnungen = lesung.ablehnungen;
+    Ablehnungen& ablehnungen = lesung.ablehnungen;
     std::vector<Meldung>& warnungen = lesung.warnungen;
     std::string const jahrText = std::to_string(fall.jahr);
     if (!plugin.jahrRegistriert(fall.fallart, fall.jahr)) {
         if (!plugin.fallartRegistriert(fall.fallart))
-            ablehnungen.push_back(
+            ablehnungen.hinzufuegen(
                 Meldung{fall.fallartZeile,
                         ablehnungsText(Ablehnung::fallartFremd, {std::to_string(fall.fallart)})});
         else
-            ablehnungen.push_back(Meldung{
+            ablehnungen.hinzufuegen(Meldung{
                 fall.jahrZeile,
                 ablehnungsText(Ablehnung::jahrFremd, {jahrText, std::to_string(fall.fallart)})});
-        nachZeileOrdnen(ablehnungen);
         return;
     }
     std::string const fehlen = plugin.stammdatenFehlen();
     if (!fehlen.empty()) {
-        ablehnungen.push_back(Meldung{fall.jahrZeile, fehlen});
-        nachZeileOrdnen(ablehnungen);
+        ablehnungen.hinzufuegen(Meldung{fall.jahrZeile, fehlen});
         return;
     }
     // A key not found, or its master data, asked once per key.
@@ -175,43 +180,40 @@ void pruefeGegenPlugin(FallLesung& lesung, PluginAuskunft& plugin, bool allowUnk
         std::string const kennzahl = fuerMenschLatin1(e.kennzahl);
         if (!it->second.first) {
             // About 170 questions each: for the first keys only, which are the ones shown.
-            std::string const naechste =
-                ++unbekannt <= 50 ? vorschlag(naechsteKennzahlen(e.kennzahl, plugin)) : "";
+            std::string const naechste = ++unbekannt <= maxGezeigteAblehnungen
+                                             ? vorschlag(naechsteKennzahlen(e.kennzahl, plugin))
+                                             : "";
             std::string const text =
                 ablehnungsText(Ablehnung::unbekannteKennzahl, {kennzahl, jahrText, naechste});
             if (allowUnknown)
                 warnungen.push_back(Meldung{e.quellZeile, text + zugelassen});
             else
-                ablehnungen.push_back(Meldung{e.quellZeile, text});
+                ablehnungen.hinzufuegen(Meldung{e.quellZeile, text});
             continue;
         }
-        unsigned int const letzteZeile = std::max(1u, feld.letzteZeile);
-        if (e.zeile < 1 || static_cast<unsigned long>(e.zeile) > letzteZeile) {
-            std::string const text =
-                ablehnungsText(Ablehnung::jenseitsLetzterZeile,
-                               {std::to_string(e.zeile), kennzahl, std::to_string(letzteZeile)});
+        std::string const text = zeilenFehler(e.zeile, kennzahl, feld.letzteZeile);
+        if (!text.empty()) {
             if (allowUnknown)
                 warnungen.push_back(Meldung{e.quellZeile, text + zugelassen});
             else
-                ablehnungen.push_back(Meldung{e.quellZeile, text});
+                ablehnungen.hinzufuegen(Meldung{e.quellZeile, text});
         }
         if (feld.formatBuchstabe == 0 || e.wert.empty()) continue;
         std::string const wert = kennzahl + " = \"" + fuerMenschLatin1(e.wert) + "\"";
         if (istZahlBuchstabe(feld.formatBuchstabe)) {
             if (!istZahlText(e.wert))
-                ablehnungen.push_back(
+                ablehnungen.hinzufuegen(
                     Meldung{e.quellZeile, ablehnungsText(Ablehnung::keineZahl, {wert})});
         } else if (!feld.datumFormat.empty() &&
                    !istDatumText(e.wert, feld.datumFormat, fall.jahr)) {
             std::string const muster = fuerMenschLatin1(feld.datumFormat);
-            ablehnungen.push_back(
+            ablehnungen.hinzufuegen(
                 Meldung{e.quellZeile,
                         feld.datumFormat == "TT.MM."
                             ? ablehnungsText(Ablehnung::keinTag, {wert, jahrText})
                             : ablehnungsText(Ablehnung::keinDatum, {wert, muster, jahrText})});
         }
     }
-    nachZeileOrdnen(ablehnungen);
     nachZeileOrdnen(warnungen);
 }
 

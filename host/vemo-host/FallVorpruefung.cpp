@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "FallMeldungen.h"
 
@@ -64,6 +65,7 @@ public:
         Vorpruefung v;
         v.ablehnungen = std::move(ablehnungen);
         v.halt = pos < text.size() ? pos : text.size();
+        v.haltZeile = zeile;
         v.textGroesse = text.size();
         v.formulare = formulare;
         return v;
@@ -141,7 +143,11 @@ private:
         for (;;) {
             if (ende() || text[pos] == '\n') return false;
             if (q == '"' && text[pos] == '\\') {
-                pos += 2;
+                // No escape of a one-line string goes on to the next line: the parser stops
+                // at this line end, and so does the scan (with the line still counted right).
+                ++pos;
+                if (ende() || text[pos] == '\n') return false;
+                ++pos;
                 continue;
             }
             if (text[pos] == q) break;
@@ -180,7 +186,7 @@ private:
     }
 
     void ablehnen(long z, std::string meldung) {
-        ablehnungen.push_back(Meldung{z, std::move(meldung)});
+        ablehnungen.hinzufuegen(Meldung{z, std::move(meldung)});
     }
 
     // The next form of the case, by the line where it begins.
@@ -192,7 +198,7 @@ private:
     bool oberste() {
         leerraum();
         if (ende()) return false;
-        size_t const vorher = ablehnungen.size();
+        size_t const vorher = ablehnungen.anzahl();
         long const z = zeile;
         if (zeichen() == '[') {
             ++pos;
@@ -209,7 +215,7 @@ private:
             basis = n.anzahl + (reihe ? 1 : 0) + (n.ersterIstForm && n.anzahl > 1 ? 1 : 0);
             if (reihe && n.anzahl == 1 && n.ersterIstForm)
                 formular(z);
-            else if (reihe && ablehnungen.size() == vorher)
+            else if (reihe && ablehnungen.anzahl() == vorher)
                 ablehnen(z, ablehnungsText(Ablehnung::anderesFeld, {}));
             return zeilenRest();
         }
@@ -217,7 +223,7 @@ private:
         if (!name(n, "a key") || zeichen() != '=') return false;
         ++pos;
         bool const formularFeld = wurzel && n.anzahl == 1 && n.ersterIstForm;
-        return wert(basis + n.anzahl - 1, formularFeld, ablehnungen.size() > vorher) &&
+        return wert(basis + n.anzahl - 1, formularFeld, ablehnungen.anzahl() > vorher) &&
                zeilenRest();
     }
 
@@ -323,9 +329,9 @@ private:
                 stelle = Stelle::nachWert;
             } else {
                 Name n;
-                size_t const vorher = ablehnungen.size();
+                size_t const vorher = ablehnungen.anzahl();
                 if (!name(n, "a key") || zeichen() != '=') return false;
-                abgelehnt = abgelehnt || ablehnungen.size() > vorher;
+                abgelehnt = abgelehnt || ablehnungen.anzahl() > vorher;
                 ++pos;
                 wertTiefe = behaelter + n.anzahl;
                 stelle = Stelle::wert;
@@ -345,7 +351,7 @@ private:
     long formulare = 0;
     bool wurzel = true;  // no table header yet: a key is one of the top level
     size_t basis = 0;  // the depth of the values of the current table
-    std::vector<Meldung> ablehnungen;
+    Ablehnungen ablehnungen;
 };
 
 }  // namespace

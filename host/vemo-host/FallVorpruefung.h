@@ -18,7 +18,6 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "FallDatei.h"
 
@@ -26,13 +25,15 @@ namespace vemo {
 namespace hostprogramm {
 
 struct Vorpruefung {
-    // What the parser must not see, in line order.
-    std::vector<Meldung> ablehnungen;
+    // What the parser must not see, in line order (the first ones kept, the rest counted).
+    Ablehnungen ablehnungen;
     // Where the scan stopped: the size of the text when it read the text to its end; else
     // the offset of the first byte that no TOML can hold there, which the parser refuses.
     size_t halt = 0;
     bool bisZumEnde() const { return halt == textGroesse; }
     size_t textGroesse = 0;
+    // The line of the byte at `halt` (of the end, when it read the text to its end).
+    long haltZeile = 1;
     // The forms it counted, however they were written ([[form]], also with a quoted or
     // escaped name, or the elements of form = [...]), up to where it stopped.
     long formulare = 0;

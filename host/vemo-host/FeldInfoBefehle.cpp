@@ -1,7 +1,8 @@
 // The commands `field` and `forms`: what the plug-in's field-information service answers
 // for a year. These are the host's own questions, not part of a check run: they are made
 // with the fault injection disarmed. The services belong to the plug-in and are never
-// deleted.
+// deleted. A key or a row that `check` would refuse in a case file is refused by `field` in
+// the same words (FallDatei.h), and counts as a key not found.
 #include "Befehle.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <boost/shared_ptr.hpp>
 #include <nlohmann/json.hpp>
 
+#include "FallDatei.h"
 #include "Texte.h"
 #include "vemo/exception.h"
 #include "vemo/feldformat.h"
@@ -161,6 +163,28 @@ Status befehlField(PluginModul& plugin, FeldAufruf const& aufruf, Ausgabe& ausga
     Tabelle tabelle({"field", "form", "sachbereich", "untersachbereich", "kennzahl", "leading zero",
                      "max length", "max row", "inserted", "has form", "format"});
     for (std::string const& eingabe : aufruf.kennzahlen) {
+        // Shown as given, escaped as file names are, so that distinct keys stay distinct.
+        std::string const gezeigt = aufruf.json ? pfadFuerJson(eingabe) : fuerMenschUtf8(eingabe);
+        // Where a key is not found or refused: the answer, in place of the field's data.
+        auto nichtDa = [&](std::string const& antwort, bool refused) {
+            status = schlimmer(status, Status::befunde);
+            if (!aufruf.json) {
+                tabelle.zeile({gezeigt, antwort});
+            } else if (refused) {
+                ausgabe.json(
+                    nlohmann::json{{"field", gezeigt}, {"found", false}, {"error", antwort}});
+            } else {
+                ausgabe.json(nlohmann::json{{"field", gezeigt}, {"found", false}});
+            }
+        };
+        // As `check` reads a key and the row of a table of rows, before the master data.
+        std::string fehler = kennzahlFehler(eingabe);
+        if (fehler.empty() && aufruf.zeile != 1)
+            fehler = zeilenSchluesselFehler(std::to_string(aufruf.zeile), eingabe);
+        if (!fehler.empty()) {
+            nichtDa(fehler, true);
+            continue;
+        }
         std::string const kennzahl = alsLatin1(eingabe);
         vemo::data::KennzahlMetaInformation meta;
         vemo::common::Formular formular;
@@ -181,18 +205,19 @@ Status befehlField(PluginModul& plugin, FeldAufruf const& aufruf, Ausgabe& ausga
                                 : nichtRegistriert(aufruf.fallart, aufruf.jahr, ausnahmeText()));
             return Status::fehler;
         }
-        std::string const feldUtf8 = latin1NachUtf8(kennzahl);
         if (!gefunden) {
-            status = Status::befunde;
-            if (aufruf.json)
-                ausgabe.json(nlohmann::json{{"field", feldUtf8}, {"found", false}});
-            else
-                tabelle.zeile({fuerMenschLatin1(kennzahl), nichtGefunden(aufruf.formular)});
+            nichtDa(nichtGefunden(aufruf.formular), false);
+            continue;
+        }
+        // A row beyond the field's last, as the check against the master data refuses it.
+        fehler = zeilenFehler(aufruf.zeile, kennzahl, meta.getMaxMZI());
+        if (!fehler.empty()) {
+            nichtDa(fehler, true);
             continue;
         }
         if (aufruf.json) {
             nlohmann::json zeile{
-                {"field", feldUtf8},
+                {"field", gezeigt},
                 {"found", true},
                 {"form_name", mitFormular
                                   ? nlohmann::json(latin1NachUtf8(formular.getVordruckName()))
@@ -208,15 +233,14 @@ Status befehlField(PluginModul& plugin, FeldAufruf const& aufruf, Ausgabe& ausga
                 {"format", formatJson(meta.getFormat())}};
             ausgabe.json(zeile);
         } else {
-            tabelle.zeile({fuerMenschLatin1(kennzahl),
-                           mitFormular ? fuerMenschLatin1(formular.getVordruckName()) : "-",
-                           fuerMenschLatin1(meta.getSachbereich()),
-                           fuerMenschLatin1(meta.getUntersachbereich()),
-                           fuerMenschLatin1(meta.getKennzahl()),
-                           meta.getHatFuehrende0() ? "yes" : "no",
-                           std::to_string(meta.getMaxLaenge()), std::to_string(meta.getMaxMZI()),
-                           std::to_string(static_cast<int>(meta.getEingefKZ())),
-                           hatFormular ? "yes" : "no", formatText(meta.getFormat())});
+            tabelle.zeile(
+                {gezeigt, mitFormular ? fuerMenschLatin1(formular.getVordruckName()) : "-",
+                 fuerMenschLatin1(meta.getSachbereich()),
+                 fuerMenschLatin1(meta.getUntersachbereich()), fuerMenschLatin1(meta.getKennzahl()),
+                 meta.getHatFuehrende0() ? "yes" : "no", std::to_string(meta.getMaxLaenge()),
+                 std::to_string(meta.getMaxMZI()),
+                 std::to_string(static_cast<int>(meta.getEingefKZ())), hatFormular ? "yes" : "no",
+                 formatText(meta.getFormat())});
         }
     }
     if (!aufruf.json) ausgabe.text(tabelle.text());

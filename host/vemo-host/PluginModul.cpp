@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <exception>
+#include <new>
 
 #include "FallMeldungen.h"
 #include "Texte.h"
@@ -160,6 +161,8 @@ vemo::service::ValidierungsService* PluginModul::validierungsService(long long f
         vemo::service::ValidierungsService* dienst = nullptr;
         try {
             dienst = factory();
+        } catch (std::bad_alloc const&) {
+            throw;  // the file's error, said as every exhaustion of memory is
         } catch (...) {
             fehler = "the factory " + e->getServiceFactoryName() + " threw " +
                      beschreibeAktuelleAusnahme();
@@ -184,6 +187,8 @@ vemo::service::FeldInfoDatenService* rufeFeldInfoFactory(void* factory, std::str
     vemo::service::FeldInfoDatenService* dienst = nullptr;
     try {
         dienst = reinterpret_cast<vemo_feldinfo_service_fn>(factory)();
+    } catch (std::bad_alloc const&) {
+        throw;  // the file's error, said as every exhaustion of memory is
     } catch (...) {
         fehler = "the factory " + name + " threw " + beschreibeAktuelleAusnahme();
         return nullptr;

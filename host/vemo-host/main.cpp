@@ -4,11 +4,15 @@
 // Befehle.h. Results go to standard output, diagnostics to standard error; the exit
 // status is 0, 1 (findings, a key not found) or 2 (something could not be done, a wrong
 // command line included). It never sets a locale and writes no file.
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -27,56 +31,176 @@ namespace {
 
 using namespace vemo::hostprogramm;
 
-char const* const verwendung =
-    "usage: vemo-host [--plugin PATH] check [--json] [--quiet] [--log] [--debug]\n"
-    "                 [--no-logger CATEGORY] [--no-messageboxes] [--allow-unknown]\n"
-    "                 [--fail-at N | --fail-from N] FILE...\n"
-    "       vemo-host [--plugin PATH] field [--json] [--form N] [--row N] YEAR KEY...\n"
-    "       vemo-host [--plugin PATH] forms [--json] YEAR\n"
-    "       vemo-host [--plugin PATH] plugin [--json]\n"
-    "       vemo-host --version | --help | COMMAND --help\n";
+// The name of a command on the command line; nullptr for a value that is no command.
+constexpr char const* befehlsName(Befehl befehl) {
+    switch (befehl) {
+        case Befehl::check: return "check";
+        case Befehl::field: return "field";
+        case Befehl::forms: return "forms";
+        case Befehl::plugin: return "plugin";
+    }
+    return nullptr;
+}
 
+// Every command, in the order of the enumeration (its values run from 0 without a gap).
+std::vector<Befehl> alleBefehle() {
+    std::vector<Befehl> befehle;
+    for (int i = 0; befehlsName(static_cast<Befehl>(i)) != nullptr; ++i)
+        befehle.push_back(static_cast<Befehl>(i));
+    return befehle;
+}
+
+std::optional<Befehl> befehlNamens(std::string const& name) {
+    for (Befehl b : alleBefehle())
+        if (name == befehlsName(b)) return b;
+    return std::nullopt;
+}
+
+char const* befehlsBeschreibung(Befehl befehl) {
+    switch (befehl) {
+        case Befehl::check: return "check each case FILE with the plug-in's validation service";
+        case Befehl::field: return "show the field information of each KEY in YEAR";
+        case Befehl::forms: return "list the forms of YEAR in their sort order";
+        case Befehl::plugin: return "show what the plug-in's registration handed the host";
+    }
+    return "";
+}
+
+// "check, field, forms and plugin".
+std::string befehlsListe() {
+    std::vector<Befehl> const befehle = alleBefehle();
+    std::string liste;
+    for (size_t i = 0; i < befehle.size(); ++i) {
+        if (i > 0) liste += i + 1 == befehle.size() ? " and " : ", ";
+        liste += befehlsName(befehle[i]);
+    }
+    return liste;
+}
+
+// The usage of a command, a line each, after "usage: " or the blanks under it.
+std::vector<std::string> verwendungsZeilen(Befehl befehl) {
+    switch (befehl) {
+        case Befehl::check:
+            return {"vemo-host [--plugin PATH] check [--json] [--quiet] [--log] [--debug]",
+                    "          [--no-logger CATEGORY] [--no-messageboxes] [--allow-unknown]",
+                    "          [--fail-at N | --fail-from N] FILE..."};
+        case Befehl::field:
+            return {"vemo-host [--plugin PATH] field [--json] [--form N] [--row N] YEAR KEY..."};
+        case Befehl::forms: return {"vemo-host [--plugin PATH] forms [--json] YEAR"};
+        case Befehl::plugin: return {"vemo-host [--plugin PATH] plugin [--json]"};
+    }
+    return {};
+}
+
+// The usage after a wrong command line: that of the command given, or of the whole program.
+std::string verwendung(std::optional<Befehl> befehl) {
+    std::vector<std::string> zeilen;
+    if (befehl) {
+        zeilen = verwendungsZeilen(*befehl);
+        zeilen.push_back(std::string("vemo-host ") + befehlsName(*befehl) + " --help");
+    } else {
+        for (Befehl b : alleBefehle())
+            for (std::string const& z : verwendungsZeilen(b)) zeilen.push_back(z);
+        zeilen.emplace_back("vemo-host --version | --help | COMMAND --help");
+    }
+    std::string s;
+    for (size_t i = 0; i < zeilen.size(); ++i) s += (i == 0 ? "usage: " : "\n       ") + zeilen[i];
+    return s;
+}
+
+// A wrong command line: the reason, and the command whose usage follows it (none: the
+// program's).
 struct Befehlszeilenfehler {
     std::string text;
+    std::optional<Befehl> befehl;
 };
 
-[[noreturn]] void falsch(std::string text) { throw Befehlszeilenfehler{std::move(text)}; }
+[[noreturn]] void falsch(std::string text) {
+    throw Befehlszeilenfehler{std::move(text), std::nullopt};
+}
 
-// A decimal integer, optionally signed; the whole text (no base prefix, no blanks).
-bool leseZahl(std::string const& text, long long& zahl, bool vorzeichenErlaubt) {
-    if (text.empty()) return false;
+enum class Zahl { gelesen, keine, zuGross, zuKlein };
+
+// A decimal integer from `min` to `max`, optionally signed: the whole text, digits only (no
+// base prefix, no blanks), leading zeros read. zuGross or zuKlein for a number beyond the
+// bounds however many digits it has, keine for a text that is no number.
+Zahl leseZahl(std::string const& text, bool vorzeichenErlaubt, long long min, long long max,
+              long long& zahl) {
     size_t i = 0;
-    if (vorzeichenErlaubt && (text[0] == '-' || text[0] == '+')) i = 1;
-    if (i >= text.size() || text.size() - i > 18) return false;
-    for (size_t k = i; k < text.size(); ++k)
-        if (text[k] < '0' || text[k] > '9') return false;
-    zahl = std::stoll(text);
-    return true;
+    bool negativ = false;
+    if (vorzeichenErlaubt && !text.empty() && (text[0] == '-' || text[0] == '+')) {
+        negativ = text[0] == '-';
+        i = 1;
+    }
+    if (i >= text.size()) return Zahl::keine;
+    // The magnitude, held up to one beyond the largest that either bound allows.
+    unsigned long long const grenze = static_cast<unsigned long long>(LLONG_MAX) + 1;
+    unsigned long long betrag = 0;
+    bool ueber = false;
+    for (size_t k = i; k < text.size(); ++k) {
+        if (text[k] < '0' || text[k] > '9') return Zahl::keine;
+        unsigned long long const ziffer = static_cast<unsigned long long>(text[k] - '0');
+        if (betrag > (grenze - ziffer) / 10)
+            ueber = true;
+        else
+            betrag = betrag * 10 + ziffer;
+    }
+    if (negativ) {
+        if (ueber || betrag > grenze) return Zahl::zuKlein;
+        long long const wert = betrag == grenze ? LLONG_MIN : -static_cast<long long>(betrag);
+        if (wert < min) return Zahl::zuKlein;
+        if (wert > max) return Zahl::zuGross;
+        zahl = wert;
+        return Zahl::gelesen;
+    }
+    if (ueber || betrag > static_cast<unsigned long long>(LLONG_MAX)) return Zahl::zuGross;
+    long long const wert = static_cast<long long>(betrag);
+    if (wert > max) return Zahl::zuGross;
+    if (wert < min) return Zahl::zuKlein;
+    zahl = wert;
+    return Zahl::gelesen;
+}
+
+// The refusal of a number beyond its bounds; `name` is the option or operand.
+[[noreturn]] void ausserhalb(Zahl zahl, std::string const& name, std::string const& wert,
+                             long long min, long long max) {
+    if (zahl == Zahl::zuGross)
+        falsch(name + " " + fuerMenschUtf8(wert) + " is too large (at most " + std::to_string(max) +
+               ")");
+    falsch(name + " " + fuerMenschUtf8(wert) + " is too small (at least " + std::to_string(min) +
+           ")");
 }
 
 long positiveZahl(std::string const& option, std::string const& wert) {
     long long n = 0;
-    if (!leseZahl(wert, n, false) || n < 1 || n > LONG_MAX)
+    // 0 and a sign are no number "from 1 up"; only a number past the top is too large.
+    Zahl const z = leseZahl(wert, false, 0, LONG_MAX, n);
+    if (z == Zahl::zuGross) ausserhalb(z, option, wert, 1, LONG_MAX);
+    if (z != Zahl::gelesen || n < 1)
         falsch(option + " needs a whole number from 1 up, not \"" + fuerMenschUtf8(wert) + "\"");
     return static_cast<long>(n);
 }
 
 long ganzeZahl(std::string const& option, std::string const& wert) {
     long long n = 0;
-    if (!leseZahl(wert, n, true) || n < LONG_MIN || n > LONG_MAX)
+    Zahl const z = leseZahl(wert, true, LONG_MIN, LONG_MAX, n);
+    if (z == Zahl::zuGross || z == Zahl::zuKlein) ausserhalb(z, option, wert, LONG_MIN, LONG_MAX);
+    if (z != Zahl::gelesen)
         falsch(option + " needs a whole number, not \"" + fuerMenschUtf8(wert) + "\"");
     return static_cast<long>(n);
 }
 
 long long jahrZahl(std::string const& wert) {
     long long n = 0;
-    if (!leseZahl(wert, n, false))
-        falsch("YEAR must be a number, not \"" + fuerMenschUtf8(wert) + "\"");
+    Zahl const z = leseZahl(wert, false, 0, LLONG_MAX, n);
+    if (z == Zahl::zuGross) ausserhalb(z, "YEAR", wert, 0, LLONG_MAX);
+    if (z != Zahl::gelesen) falsch("YEAR must be a number, not \"" + fuerMenschUtf8(wert) + "\"");
     return n;
 }
 
 struct Aufruf {
-    std::string befehl;  // empty for --version
+    bool version = false;  // --version: no command
+    Befehl befehl = Befehl::plugin;
     bool json = false;
     std::string pluginPfad;
     CheckAufruf check;
@@ -89,53 +213,253 @@ struct Aufruf {
 struct Texte {
     std::string failAt, failFrom, form = "1", row = "1", jahr;
     std::vector<std::string> noLogger, operanden;
+    bool pluginJson = false;
 };
 
-// Whether `name` is an option of the program or of one of its commands that takes a value.
-bool nimmtWert(CLI::App& app, std::string const& name) {
+// The options that leseBefehlszeile reads after CLI11 has parsed, and the commands.
+struct Optionen {
+    CLI::Option* plugin = nullptr;
+    CLI::Option* failAt = nullptr;
+    CLI::Option* failFrom = nullptr;
+    std::vector<CLI::Option*> operanden;  // the operands of every command
+    std::vector<std::pair<Befehl, CLI::App*>> befehle;
+};
+
+// The option `name` ("--json", "-q") of the program or of one of its commands, or null.
+CLI::Option const* findeOption(CLI::App& app, std::string const& name) {
     std::vector<CLI::App*> befehle = app.get_subcommands([](CLI::App*) { return true; });
     befehle.push_back(&app);
     for (CLI::App* b : befehle) {
         CLI::Option const* o = b->get_option_no_throw(name);
-        if (o && !o->get_positional() && o->get_items_expected_max() > 0) return true;
+        if (o && !o->get_positional()) return o;
+    }
+    return nullptr;
+}
+
+bool nimmtWert(CLI::App& app, std::string const& name) {
+    CLI::Option const* o = findeOption(app, name);
+    return o && o->get_items_expected_max() > 0;
+}
+
+// Whether `name` is an on/off option of the program or of the command `befehl`.
+bool ohneWert(CLI::App& app, std::optional<std::string> const& befehl, std::string const& name) {
+    std::vector<CLI::App*> orte = {&app};
+    if (befehl && befehlNamens(*befehl)) orte.push_back(app.get_subcommand(*befehl));
+    for (CLI::App* ort : orte) {
+        CLI::Option const* o = ort->get_option_no_throw(name);
+        if (o && !o->get_positional() && o->get_items_expected_max() == 0) return true;
     }
     return false;
 }
 
-// The arguments for CLI11, in reverse order as it takes them, with "--NAME=" (nothing after
-// the sign) of an option that takes a value written as "--NAME" and an empty argument: CLI11
-// would take the argument after it as the value, and a file name would be lost. An empty
-// value is then refused like any other that does not fit. A value and what follows "--"
-// are left as they are.
-std::vector<std::string> argumenteFuerCli(CLI::App& app, int argc, char** argv) {
-    std::vector<std::string> args;
+// The command line as read before CLI11 sees it (CLI11 takes `args` and empties it).
+struct Vorlauf {
+    std::vector<std::string> args;  // for CLI11, in reverse order as it takes them
+    std::vector<std::string> operanden;  // what follows "--", in order
+    std::optional<std::string> befehlsWort;  // the first operand of the program
+    bool version = false;
+    std::string fehler;  // the first fault that CLI11 does not see, or empty
+};
+
+// Reads the arguments in order. An option's value is never an option, a command or "--".
+// "--NAME=" (nothing after the sign) of an option that takes a value goes on as "--NAME" and
+// an empty argument: CLI11 would take the argument after it as the value, and a file name
+// would be lost; the empty value is then refused like any other that does not fit.
+// "--NAME=VALUE" of an option that takes none (--json, --quiet, --help) is refused here, the
+// same for all of them, and left out. The first "--" ends the options wherever it stands:
+// what follows is kept apart and given to the command as operands after its own (the first
+// one is the command when none came before), since CLI11 hands it to the program once the
+// command's operand has a value.
+Vorlauf vorlauf(CLI::App& app, int argc, char** argv) {
+    Vorlauf v;
     bool wert = false;  // the argument is the value of the option before it
-    bool operanden = false;  // after "--"
+    auto fehler = [&v](std::string text) {
+        if (v.fehler.empty()) v.fehler = std::move(text);
+    };
+    auto befehlsWort = [&](std::string const& a) {
+        v.befehlsWort = a;
+        if (!befehlNamens(a))
+            fehler("unknown command \"" + fuerMenschUtf8(a) + "\"; the commands are " +
+                   befehlsListe());
+    };
     for (int i = 1; i < argc; ++i) {
         std::string const a = argv[i];
-        if (wert || operanden) {
+        if (wert) {
             wert = false;
         } else if (a == "--") {
-            operanden = true;
-        } else if (a.size() > 3 && a.compare(0, 2, "--") == 0 && a.back() == '=' &&
-                   nimmtWert(app, a.substr(0, a.size() - 1))) {
-            args.push_back(a.substr(0, a.size() - 1));
-            args.emplace_back();
-            continue;
-        } else {
+            int k = i + 1;
+            if (!v.befehlsWort && k < argc) {
+                befehlsWort(argv[k]);
+                v.args.emplace_back(argv[k]);
+                ++k;
+            }
+            for (; k < argc; ++k) v.operanden.emplace_back(argv[k]);
+            break;
+        } else if (a.size() > 2 && a.compare(0, 2, "--") == 0 && a.find('=') != std::string::npos) {
+            std::string const name = a.substr(0, a.find('='));
+            if (ohneWert(app, v.befehlsWort, name)) {
+                std::string text = name;
+                text.append(" takes no value: write ").append(name).append(", not ");
+                fehler(text.append(fuerMenschUtf8(a)));
+                continue;
+            }
+            if (a.back() == '=' && nimmtWert(app, name)) {
+                v.args.push_back(name);
+                v.args.emplace_back();
+                continue;
+            }
+        } else if (a.size() > 1 && a[0] == '-') {
             wert = nimmtWert(app, a);
+            if (a == "--version") v.version = true;
+        } else if (!v.befehlsWort) {
+            befehlsWort(a);
         }
-        args.push_back(a);
+        v.args.push_back(a);
     }
-    return std::vector<std::string>(args.rbegin(), args.rend());
+    if (v.version && v.befehlsWort)
+        fehler("--version stands alone: write vemo-host --version, without a command");
+    std::reverse(v.args.begin(), v.args.end());
+    return v;
 }
 
-// What is asked for; throws CLI::Error for --help and for what CLI11 refuses,
-// Befehlszeilenfehler for a value that is no number of the kind needed.
+// The command's options; its operands are kept in `o.operanden` too.
+void legeOptionenAn(Befehl befehl, CLI::App* app, Aufruf& a, Texte& t, Optionen& o) {
+    auto flag = [app](std::string const& name, bool& ziel, std::string const& text) {
+        app->add_flag(name, ziel, text)->disable_flag_override();
+    };
+    auto operand = [app, &o](std::string const& name, auto& ziel, std::string const& text) {
+        CLI::Option* op = app->add_option(name, ziel, text)->required()->type_name("");
+        o.operanden.push_back(op);
+        return op;
+    };
+    switch (befehl) {
+        case Befehl::check: {
+            flag("--json", a.check.json, "write one JSON object a line, one for each file");
+            flag("-q,--quiet", a.check.leise,
+                 "show only the files that did not pass, and the summary line");
+            flag("--log", a.konfiguration.log,
+                 "write every call of the plug-in's loggers and progress dialog to standard "
+                 "error");
+            flag("--debug", a.konfiguration.debug,
+                 "also turn the loggers' debug level on (implies --log)");
+            // One value for each occurrence: a vector option of CLI11 also takes the operands
+            // after its value unless extra arguments are turned off, and the files would be
+            // lost.
+            app->add_option("--no-logger", t.noLogger,
+                            "give the plug-in no logger for CATEGORY (repeatable; a CATEGORY "
+                            "that the plug-in never asks for gets a warning)")
+                ->type_name("CATEGORY")
+                ->expected(1)
+                ->allow_extra_args(false)
+                ->take_all();
+            flag("--no-messageboxes", a.konfiguration.noMessageboxes,
+                 "tell the plug-in that the host's settings forbid message boxes (no progress "
+                 "dialog)");
+            flag("--allow-unknown", a.check.allowUnknown,
+                 "admit a key the year does not have and a row beyond a field's last, with a "
+                 "warning");
+            o.failAt = app->add_option("--fail-at", t.failAt,
+                                       "inject a fault: the N-th call of the plug-in into the "
+                                       "host (counted for each file) throws");
+            o.failAt->type_name("N");
+            o.failFrom = app->add_option("--fail-from", t.failFrom,
+                                         "inject faults: every call of the plug-in into the "
+                                         "host from the N-th on throws (not with --fail-at)");
+            o.failFrom->type_name("N");
+            operand("FILE", a.check.dateien, "case files, checked in this order");
+            return;
+        }
+        case Befehl::field:
+            flag("--json", a.feld.json, "write one JSON object a line, one for each key");
+            app->add_option("--form", t.form, "ask at form N (1 unless given)")->type_name("N");
+            app->add_option("--row", t.row, "ask at row N (1 unless given)")->type_name("N");
+            operand("YEAR", t.jahr, "the assessment year");
+            operand("KEY", a.feld.kennzahlen, "seven-digit field keys");
+            return;
+        case Befehl::forms:
+            flag("--json", a.forms.json, "write one JSON object a line, one for each form");
+            operand("YEAR", t.jahr, "the assessment year");
+            return;
+        case Befehl::plugin: flag("--json", t.pluginJson, "write it as one JSON object"); return;
+    }
+}
+
+// CLI11's words for operands that no operand of the command takes.
+[[noreturn]] void nichtErwartet(std::vector<std::string> const& rest) {
+    std::string s = rest.size() == 1 ? "The following argument was not expected:"
+                                     : "The following arguments were not expected:";
+    for (std::string const& r : rest) s += " " + fuerMenschUtf8(r);
+    falsch(s);
+}
+
+// The operands of the command: those CLI11 read, then those after "--", in order.
+void leseOperanden(Befehl befehl, CLI::App* app, Aufruf& a, Texte& t,
+                   std::vector<std::string> const& nachher) {
+    switch (befehl) {
+        case Befehl::check:
+            a.check.dateien.insert(a.check.dateien.end(), nachher.begin(), nachher.end());
+            if (a.check.dateien.empty()) falsch("FILE is required");
+            return;
+        case Befehl::field: {
+            std::vector<std::string> alle;
+            if (app->get_option("YEAR")->count() > 0) alle.push_back(t.jahr);
+            alle.insert(alle.end(), a.feld.kennzahlen.begin(), a.feld.kennzahlen.end());
+            alle.insert(alle.end(), nachher.begin(), nachher.end());
+            if (alle.empty()) falsch("YEAR is required");
+            if (alle.size() == 1) falsch("KEY is required");
+            t.jahr = alle.front();
+            a.feld.kennzahlen.assign(alle.begin() + 1, alle.end());
+            return;
+        }
+        case Befehl::forms: {
+            std::vector<std::string> alle;
+            if (app->get_option("YEAR")->count() > 0) alle.push_back(t.jahr);
+            alle.insert(alle.end(), nachher.begin(), nachher.end());
+            if (alle.empty()) falsch("YEAR is required");
+            if (alle.size() > 1) nichtErwartet({alle.begin() + 1, alle.end()});
+            t.jahr = alle.front();
+            return;
+        }
+        case Befehl::plugin:
+            if (!nachher.empty()) nichtErwartet(nachher);
+            return;
+    }
+}
+
+// The numbers and the rest of what the command was asked.
+void leseWerte(Befehl befehl, Aufruf& a, Texte const& t, Optionen const& o) {
+    switch (befehl) {
+        case Befehl::check:
+            a.json = a.check.json;
+            if (a.konfiguration.debug) a.konfiguration.log = true;
+            for (auto const& k : t.noLogger) a.konfiguration.ohneLogger.insert(k);
+            // Given is given: an empty value is no number, not an option left out.
+            if (o.failAt->count() > 0) a.konfiguration.failAt = positiveZahl("--fail-at", t.failAt);
+            if (o.failFrom->count() > 0)
+                a.konfiguration.failFrom = positiveZahl("--fail-from", t.failFrom);
+            if (o.failAt->count() > 0 && o.failFrom->count() > 0)
+                falsch("--fail-at and --fail-from exclude each other");
+            return;
+        case Befehl::field:
+            a.json = a.feld.json;
+            a.feld.formular = ganzeZahl("--form", t.form);
+            a.feld.zeile = ganzeZahl("--row", t.row);
+            a.feld.jahr = jahrZahl(t.jahr);
+            return;
+        case Befehl::forms:
+            a.json = a.forms.json;
+            a.forms.jahr = jahrZahl(t.jahr);
+            return;
+        case Befehl::plugin: a.json = t.pluginJson; return;
+    }
+}
+
+// What is asked for; throws CLI::CallForHelp for --help, Befehlszeilenfehler for a wrong
+// command line (with the command given, for its usage).
 Aufruf leseBefehlszeile(CLI::App& app, int argc, char** argv) {
     Aufruf a;
     Texte t;
-    bool version = false;
+    Optionen o;
     app.description(
         "The stand-in host: loads the check plug-in (libpruvo.so in ../lib beside the program)\n"
         "as a tax-filing host does, checks case files (TOML) with its validation service and\n"
@@ -149,99 +473,55 @@ Aufruf leseBefehlszeile(CLI::App& app, int argc, char** argv) {
     app.set_help_flag("-h,--help", "print this help and exit");
     app.fallthrough();
     app.require_subcommand(0, 1);
-    app.add_option(
-           "--plugin", a.pluginPfad,
-           "load the plug-in module from PATH instead of ../lib/libpruvo.so beside the program")
-        ->type_name("PATH");
-    app.add_flag("--version", version,
-                 "print the host's version and the plug-in's product and file versions, and exit")
+    o.plugin = app.add_option("--plugin", a.pluginPfad,
+                              "load the plug-in module from PATH instead of ../lib/libpruvo.so "
+                              "beside the program")
+                   ->type_name("PATH");
+    app.add_flag("--version", a.version,
+                 "print the host's version and the plug-in's product and file versions, and "
+                 "exit (with no command)")
         ->disable_flag_override();
+    for (Befehl b : alleBefehle()) {
+        CLI::App* befehl = app.add_subcommand(befehlsName(b), befehlsBeschreibung(b));
+        legeOptionenAn(b, befehl, a, t, o);
+        o.befehle.emplace_back(b, befehl);
+    }
 
-    auto flag = [](CLI::App* befehl, std::string const& name, bool& ziel, std::string const& text) {
-        befehl->add_flag(name, ziel, text)->disable_flag_override();
-    };
-
-    CLI::App* check =
-        app.add_subcommand("check", "check each case FILE with the plug-in's validation service");
-    flag(check, "--json", a.check.json, "write one JSON object a line, one for each file");
-    flag(check, "-q,--quiet", a.check.leise,
-         "show only the files that did not pass, and the summary line");
-    flag(check, "--log", a.konfiguration.log,
-         "write every call of the plug-in's loggers and progress dialog to standard error");
-    flag(check, "--debug", a.konfiguration.debug,
-         "also turn the loggers' debug level on (implies --log)");
-    // One value for each occurrence: a vector option of CLI11 also takes the operands after
-    // its value unless extra arguments are turned off, and the files would be lost.
-    check
-        ->add_option("--no-logger", t.noLogger,
-                     "give the plug-in no logger for CATEGORY (repeatable; a CATEGORY that the "
-                     "plug-in never asks for gets a warning)")
-        ->type_name("CATEGORY")
-        ->expected(1)
-        ->allow_extra_args(false)
-        ->take_all();
-    flag(check, "--no-messageboxes", a.konfiguration.noMessageboxes,
-         "tell the plug-in that the host's settings forbid message boxes (no progress dialog)");
-    flag(check, "--allow-unknown", a.check.allowUnknown,
-         "admit a key the year does not have and a row beyond a field's last, with a warning");
-    CLI::Option* failAt = check->add_option("--fail-at", t.failAt,
-                                            "inject a fault: the N-th call of the plug-in into the "
-                                            "host (counted for each file) throws");
-    failAt->type_name("N");
-    CLI::Option* failFrom = check->add_option("--fail-from", t.failFrom,
-                                              "inject faults: every call of the plug-in into the "
-                                              "host from the N-th on throws (not with --fail-at)");
-    failFrom->type_name("N");
-    check->add_option("FILE", a.check.dateien, "case files, checked in this order")
-        ->required()
-        ->type_name("");
-
-    CLI::App* field = app.add_subcommand("field", "show the field information of each KEY in YEAR");
-    flag(field, "--json", a.feld.json, "write one JSON object a line, one for each key");
-    field->add_option("--form", t.form, "ask at form N (1 unless given)")->type_name("N");
-    field->add_option("--row", t.row, "ask at row N (1 unless given)")->type_name("N");
-    field->add_option("YEAR", t.jahr, "the assessment year")->required()->type_name("");
-    field->add_option("KEY", a.feld.kennzahlen, "seven-digit field keys")
-        ->required()
-        ->type_name("");
-
-    CLI::App* forms = app.add_subcommand("forms", "list the forms of YEAR in their sort order");
-    flag(forms, "--json", a.forms.json, "write one JSON object a line, one for each form");
-    forms->add_option("YEAR", t.jahr, "the assessment year")->required()->type_name("");
-
-    CLI::App* plugin =
-        app.add_subcommand("plugin", "show what the plug-in's registration handed the host");
-    bool pluginJson = false;
-    flag(plugin, "--json", pluginJson, "write it as one JSON object");
-
-    app.parse(argumenteFuerCli(app, argc, argv));
-
-    if (check->parsed()) {
-        a.befehl = "check";
-        a.json = a.check.json;
-        if (a.konfiguration.debug) a.konfiguration.log = true;
-        for (auto const& k : t.noLogger) a.konfiguration.ohneLogger.insert(k);
-        // Given is given: an empty value is no number, not an option left out.
-        if (failAt->count() > 0) a.konfiguration.failAt = positiveZahl("--fail-at", t.failAt);
-        if (failFrom->count() > 0)
-            a.konfiguration.failFrom = positiveZahl("--fail-from", t.failFrom);
-        if (failAt->count() > 0 && failFrom->count() > 0)
-            falsch("--fail-at and --fail-from exclude each other");
-    } else if (field->parsed()) {
-        a.befehl = "field";
-        a.json = a.feld.json;
-        a.feld.formular = ganzeZahl("--form", t.form);
-        a.feld.zeile = ganzeZahl("--row", t.row);
-        a.feld.jahr = jahrZahl(t.jahr);
-    } else if (forms->parsed()) {
-        a.befehl = "forms";
-        a.json = a.forms.json;
-        a.forms.jahr = jahrZahl(t.jahr);
-    } else if (plugin->parsed()) {
-        a.befehl = "plugin";
-        a.json = pluginJson;
-    } else if (!version) {
-        falsch("no command given");
+    Vorlauf v = vorlauf(app, argc, argv);
+    std::optional<Befehl> const gegeben =
+        v.befehlsWort ? befehlNamens(*v.befehlsWort) : std::nullopt;
+    try {
+        // The operands after "--" may be all there are.
+        if (!v.operanden.empty())
+            for (CLI::Option* op : o.operanden) op->required(false);
+        try {
+            app.parse(v.args);
+        } catch (CLI::Success const&) {
+            throw;
+        } catch (CLI::ParseError const& e) {
+            // A fault that CLI11 did not see stands first in the line, or explains CLI11's.
+            if (!v.fehler.empty()) falsch(v.fehler);
+            falsch(fuerMenschUtf8(e.what()));
+        }
+        if (!v.fehler.empty()) falsch(v.fehler);
+        // Given is given: an empty path names no module, not the one beside the program.
+        if (o.plugin->count() > 0 && a.pluginPfad.empty())
+            falsch("--plugin needs a path, not \"\"");
+        CLI::App* befehlsApp = nullptr;
+        for (auto const& [b, unter] : o.befehle) {
+            if (!unter->parsed()) continue;
+            a.befehl = b;
+            befehlsApp = unter;
+        }
+        if (!befehlsApp) {
+            if (!a.version) falsch("no command given");
+            return a;
+        }
+        leseOperanden(a.befehl, befehlsApp, a, t, v.operanden);
+        leseWerte(a.befehl, a, t, o);
+    } catch (Befehlszeilenfehler& f) {
+        f.befehl = gegeben;
+        throw;
     }
     return a;
 }
@@ -269,17 +549,21 @@ Status ausfuehren(Aufruf const& aufruf, Ausgabe& ausgabe) {
     PluginModul::Stand const stand = plugin.laden(aufruf.pluginPfad, fehler);
     if (stand != PluginModul::Stand::geladen) {
         ausgabe.meldung("vemo-host: " + fuerMenschUtf8(fehler));
-        if (aufruf.befehl.empty()) zeigeVersion(plugin, false, ausgabe);
+        if (aufruf.version) zeigeVersion(plugin, false, ausgabe);
         // `plugin` still shows what a registration that answered false handed over.
-        if (stand == PluginModul::Stand::initFalsch && aufruf.befehl == "plugin")
+        if (!aufruf.version && stand == PluginModul::Stand::initFalsch &&
+            aufruf.befehl == Befehl::plugin)
             befehlPlugin(plugin, aufruf.json, ausgabe);
         return Status::fehler;
     }
-    if (aufruf.befehl.empty()) return zeigeVersion(plugin, true, ausgabe);
-    if (aufruf.befehl == "check") return befehlCheck(plugin, aufruf.check, ausgabe);
-    if (aufruf.befehl == "field") return befehlField(plugin, aufruf.feld, ausgabe);
-    if (aufruf.befehl == "forms") return befehlForms(plugin, aufruf.forms, ausgabe);
-    return befehlPlugin(plugin, aufruf.json, ausgabe);
+    if (aufruf.version) return zeigeVersion(plugin, true, ausgabe);
+    switch (aufruf.befehl) {
+        case Befehl::check: return befehlCheck(plugin, aufruf.check, ausgabe);
+        case Befehl::field: return befehlField(plugin, aufruf.feld, ausgabe);
+        case Befehl::forms: return befehlForms(plugin, aufruf.forms, ausgabe);
+        case Befehl::plugin: return befehlPlugin(plugin, aufruf.json, ausgabe);
+    }
+    return Status::fehler;  // not reached: every command has its case above
 }
 
 int beende(Status status, Ausgabe& ausgabe) {
@@ -304,18 +588,23 @@ int programm(int argc, char** argv) {
         // The help of the command given, or of the program.
         ausgabe.text(app.help());
         return beende(Status::ok, ausgabe);
-    } catch (CLI::Error const& e) {
-        ausgabe.meldung("vemo-host: " + fuerMenschUtf8(e.what()));
-        ausgabe.meldung(std::string(verwendung, std::string(verwendung).size() - 1));
-        return 2;
     } catch (Befehlszeilenfehler const& f) {
         ausgabe.meldung("vemo-host: " + f.text);
-        ausgabe.meldung(std::string(verwendung, std::string(verwendung).size() - 1));
+        ausgabe.meldung(verwendung(f.befehl));
+        return 2;
+    } catch (CLI::Error const& e) {
+        ausgabe.meldung("vemo-host: " + fuerMenschUtf8(e.what()));
+        ausgabe.meldung(verwendung(std::nullopt));
         return 2;
     }
     Status status = Status::fehler;
     try {
         status = ausfuehren(aufruf, ausgabe);
+    } catch (std::bad_alloc const&) {
+        // The one message of exhausted memory outside a file's check, written without
+        // allocating (check says it for the file whose reading or check ran out).
+        ausgabe.meldungFertig("vemo-host: error: out of memory\n");
+        status = Status::fehler;
     } catch (...) {
         // Only the host's own faults get here; the plug-in's exceptions are caught per file.
         ausgabe.meldung("vemo-host: error: " + beschreibeAktuelleAusnahme());

@@ -41,6 +41,13 @@ int Unterfallart::compare(Unterfallart const& other) const {
 }
 
 // ---- Veranlagungszeitraum ---------------------------------------------------------------
+//
+// Twin body: plugin/Veranlagungszeitraum.cpp is the plug-in's body of the same interface
+// (vemo/valuetypes.h), and both must behave alike. libvemobasis.so binds this one for the
+// host (vemo-host and its libraries); libpruvo.so compiles in its own and does not export
+// it, so the plug-in binds its own. The test and fuzz programs link both, and there the
+// plug-in's copy in the program takes every call, the host library's own included: a test
+// of this body must reach it in libvemobasis.so by name (tests/unit/core/zeitraum_test.cpp).
 
 namespace {
 
@@ -48,6 +55,13 @@ long const FEHLER_FORMAT = 610001002;
 
 void formatFehler(std::string const& meldung) {
     throw vemo::exception::InvalidFormatException(FEHLER_FORMAT, meldung);
+}
+
+// One more digit of the year, the period code or the day. A value text far longer than any real
+// format would overflow the int; it stops at the largest int instead, as the plug-in's body does.
+int weitereZiffer(int bisher, int ziffer) {
+    if (bisher > (INT_MAX - ziffer) / 10) return INT_MAX;
+    return bisher * 10 + ziffer;
 }
 
 }  // namespace
@@ -89,11 +103,11 @@ void Veranlagungszeitraum::parseZeitraum(std::string const& wert, char const* fo
         if (c < '0' || c > '9') formatFehler("Zeitraum nicht numerisch.");
         int d = c - '0';
         if (fz == 'Y') {
-            jahr = jahr * 10 + d;
+            jahr = weitereZiffer(jahr, d);
         } else if (fz == 'M' || fz == 'Z') {
-            zeitraum = zeitraum * 10 + d;
+            zeitraum = weitereZiffer(zeitraum, d);
         } else if (fz == 'T') {
-            tag = tag * 10 + d;
+            tag = weitereZiffer(tag, d);
         } else {
             formatFehler(
                 "Ung\xfc"
@@ -149,7 +163,7 @@ FeldSchluesselListe::~FeldSchluesselListe() {}
 
 namespace {
 
-// Appends one address per non-empty piece between ";", each piece as it stands.
+// Appends one address per non-empty key text between ";", each as it stands.
 void zerlege(std::string const& t, std::vector<FeldSchluessel>& liste) {
     std::size_t pos = 0;
     while (pos <= t.size()) {

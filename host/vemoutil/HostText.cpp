@@ -128,15 +128,28 @@ std::string pfadFuerJson(std::string_view pfad) {
     });
 }
 
-void schreibeStderrZeile(std::string const& zeile) {
+namespace {
+bool stderrFehler = false;
+}  // namespace
+
+void schreibeStderrText(std::string_view zeilen) {
     // What stands before it on standard output goes first, so that the order holds where
     // both streams go to one pipe. A failed write stays noted in ferror(stdout).
     std::fflush(stdout);
+    // After a line that was lost, no other is tried: standard error would read on as if
+    // nothing were missing (and the run's status says that something is).
+    if (stderrFehler) return;
+    if (std::fwrite(zeilen.data(), 1, zeilen.size(), stderr) != zeilen.size()) stderrFehler = true;
+    if (std::fflush(stderr) != 0 || std::ferror(stderr)) stderrFehler = true;
+}
+
+void schreibeStderrZeile(std::string const& zeile) {
     std::string z = zeile;
     z += '\n';
-    std::fwrite(z.data(), 1, z.size(), stderr);
-    std::fflush(stderr);
+    schreibeStderrText(z);
 }
+
+bool stderrFehlgeschlagen() { return stderrFehler; }
 
 namespace text {
 

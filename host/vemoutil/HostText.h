@@ -37,6 +37,13 @@ VEMO_API std::size_t utf8Laenge(std::string_view text);
 // and a line feed, written with one call after standard output has been flushed (so that
 // both streams keep their order on one pipe).
 VEMO_API void schreibeStderrZeile(std::string const& zeile);
+// The same for text that holds its line ends already; allocates nothing, so that a line
+// built in advance can be written when memory has run out.
+VEMO_API void schreibeStderrText(std::string_view zeilen);
+// True once a line of schreibeStderrZeile could not be written whole (standard error closed,
+// a full device): the program then ends with status 2, as for standard output. After such
+// a line no other is written, so that what standard error holds has no gap in it.
+VEMO_API bool stderrFehlgeschlagen();
 
 namespace text {
 

@@ -1,6 +1,7 @@
 // Registration classes and the validation service base of the host's plug-in library.
 #pragma once
 
+#include <cstddef>
 #include <list>
 #include <map>
 #include <memory>
@@ -123,3 +124,17 @@ typedef bool (*vemo_plugin_initialize_fn)(VEMOPluginV1* plugin);
 typedef vemo::service::ValidierungsService* (*vemo_plugin_get_check_service_fn)();
 typedef void (*vemo_version_fn)(char* buffer);
 }
+
+// The two version exports, looked up under these names with the signature vemo_version_fn.
+// Each writes its text and the text's NUL into the caller's buffer, exactly the bytes
+// given here and nothing beyond them (the product version 15 characters, the file version
+// 14), so that a buffer of VEMO_VERSION_PUFFER_BYTES holds either. Neither throws, logs or
+// calls into the host.
+constexpr char VEMO_PRODUKTVERSION_EXPORT[] = "getVemoSharedLibProductversion";
+constexpr char VEMO_FILEVERSION_EXPORT[] = "getVemoSharedLibFileversion";
+constexpr std::size_t VEMO_PRODUKTVERSION_BYTES = 16;
+constexpr std::size_t VEMO_FILEVERSION_BYTES = 15;
+constexpr std::size_t VEMO_VERSION_PUFFER_BYTES = 16;
+static_assert(VEMO_VERSION_PUFFER_BYTES >= VEMO_PRODUKTVERSION_BYTES &&
+                  VEMO_VERSION_PUFFER_BYTES >= VEMO_FILEVERSION_BYTES,
+              "one buffer holds either version");

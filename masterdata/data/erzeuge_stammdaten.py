@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Turns the master data of masterdata/data/stammdaten.txt into the C++ arrays of the plug-in.
 
-    erzeuge_stammdaten.py STAMMDATEN.txt AUSGABE.cpp
+    erzeuge_stammdaten.py STAMMDATEN.txt AUSGABE.cpp ERSTES_JAHR LETZTES_JAHR
+
+The years are the registered years of the plug-in (primitives/Veranlagungsjahre.h, which
+masterdata/generate.cmake reads); every year of the text file lies within them, and the
+arrays hold one row per year from the first to the last.
 
 The text file is the one source of the fields, forms and field metadata; the build runs this
 script and compiles its output. The output is never edited by hand.
@@ -18,7 +22,7 @@ year, a text too long for its field, a key on both forms, a gap in a key's years
 import re
 import sys
 
-JAHRE = list(range(2005, 2011))
+JAHRE = []  # the registered years, set by main from its arguments
 VORDRUCKE = [("ESt1A", 77001), ("EUER", 77002)]
 KEIN_INT = "INT32_MIN"
 KEIN_ZEICHEN = "'\\x07'"
@@ -63,8 +67,8 @@ def jahre(text, ort):
         raise Fehler(f"{ort}: bad years {text!r}")
     a = int(m.group(1))
     b = int(m.group(2) or a)
-    if not (2005 <= a <= b <= 2010):
-        raise Fehler(f"{ort}: years {text!r} outside 2005 to 2010")
+    if not (JAHRE[0] <= a <= b <= JAHRE[-1]):
+        raise Fehler(f"{ort}: years {text!r} outside {JAHRE[0]} to {JAHRE[-1]}")
     return list(range(a, b + 1))
 
 
@@ -437,8 +441,12 @@ def schreibe(m, keys, records, record_von, aus):
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) != 5 or not (argv[3].isdigit() and argv[4].isdigit()):
         print(__doc__, file=sys.stderr)
+        return 2
+    JAHRE[:] = range(int(argv[3]), int(argv[4]) + 1)
+    if not JAHRE:
+        print(f"erzeuge_stammdaten: no year from {argv[3]} to {argv[4]}", file=sys.stderr)
         return 2
     try:
         m = lies_modell(argv[1])

@@ -17,11 +17,12 @@ namespace feldinfo {
 
 // The one field-information service of the process: a function-local static object of the
 // factory, built with its tables on the factory's first call and destroyed at exit. It
-// answers from the built-in master data and never reads a tax case. Calls must not
-// overlap: a form lookup for a year the field table lacks adds an empty year to its map.
-// Results go into objects the caller owns; an object passed in stays untouched when the
-// answer is false. Only the metadata and selection-list operations throw, with
-// std::logic_error for a year outside 2005 to 2010.
+// answers from the built-in master data and never reads a tax case. A lookup adds nothing
+// to the tables (a year or key that they lack is looked up with find and answers empty);
+// calls must still not overlap, since a map key keeps its hash once computed
+// (GemerkterHash.h). Results go into objects the caller owns; an object passed in stays
+// untouched when the answer is false. Only the metadata and selection-list operations throw,
+// with std::logic_error for a year outside the registered years (2005 to 2010).
 class FeldInfoServiceErweiterungImpl : public FeldInfoDatenServiceBase {
 public:
     FeldInfoServiceErweiterungImpl();

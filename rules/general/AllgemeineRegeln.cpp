@@ -41,7 +41,7 @@ long const REIHENFOLGE_VOR_SCHLEIFE[] = {600050, 600051};
 // clang-format off
 PflichtRegel const pflichtVorblock[] = {
     // result id   years        scope         channel  field      EX?     reported
-    {id(600050),   2007, 2010,  VOR_SCHLEIFE, L,       "6000019", ohneEX, "???????"},
+    {id(600050),   2007, OFFEN, VOR_SCHLEIFE, L,       "6000019", ohneEX, "???????"},
 };
 // clang-format on
 
@@ -80,7 +80,7 @@ void regel600051(RegelKontext& k, EigeneRegel const& r) {
 // clang-format off
 EigeneRegel const eigeneVorblock[] = {
     // result id   years        scope         channel  rule         reported first
-    {id(600051),   2007, 2010,  VOR_SCHLEIFE, L,       regel600051, {"6000019"}},
+    {id(600051),   2007, OFFEN, VOR_SCHLEIFE, L,       regel600051, {"6000019"}},
 };
 // clang-format on
 

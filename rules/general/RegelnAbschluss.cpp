@@ -46,9 +46,9 @@ void regel600901(RegelKontext& k, EigeneRegel const& r) {
 // clang-format off
 EigeneRegel const eigeneRegeln[] = {
     // result id, rule id                years       scope    channel  check      reported
-    {{id(600874), 2007, 2010, JE_FORM, L}, regel600874, {{"6005401", "6000801"}}},
+    {{id(600874), 2007, OFFEN, JE_FORM, L}, regel600874, {{"6005401", "6000801"}}},
     {{id(600900), 2005, 2009, JE_FORM, L}, regel600900, {{"6006601"}}},
-    {{id(600901, "Euer_600901"), 2010, 2010, JE_FORM, S}, regel600901, {{"6006601"}}},
+    {{id(600901, "Euer_600901"), 2010, OFFEN, JE_FORM, S}, regel600901, {{"6006601"}}},
 };
 // clang-format on
 
@@ -56,7 +56,7 @@ EigeneRegel const eigeneRegeln[] = {
 // clang-format off
 VorhandenRegel const vorhandenRegeln[] = {
     // result id   years       scope    channel  field      field?     list    any?
-    {{id(600862), 2009, 2010, JE_FORM, L},
+    {{id(600862), 2009, OFFEN, JE_FORM, L},
      "6006301", vorhanden, Liste("6005901;6006901;6005401"), keiner},
     {{id(602010), 2005, 2009, JE_FORM, L},
      "6004401", vorhanden, Liste("6003701;6003802;6004002;6004102;6004201;6004302"), keiner},
@@ -66,7 +66,7 @@ VorhandenRegel const vorhandenRegeln[] = {
 // Totals against their parts in doubles: P(total) and ANY(parts) and !EQ(SUM(parts), total).
 // clang-format off
 SummenRegel const summenRegeln[] = {
-    {{id(600875), 2009, 2010, JE_FORM, L},
+    {{id(600875), 2009, OFFEN, JE_FORM, L},
      "6006301", {TOL001}, {Liste("6005901;6006901;6005401")}, summeZuWert},
     {{id(602020), 2005, 2006, JE_FORM, L},
      "6004401", {TOL501}, {Liste("6003701;6003802;6004002;6004102;6004201;6004302")},
@@ -81,10 +81,10 @@ SummenRegel const summenRegeln[] = {
 // clang-format off
 PaarRegel const paarRegeln[] = {
     // result id   years       scope    channel  first      second
-    {{id(604010), 2005, 2010, JE_FORM, L}, "6001101", "6006302"},
-    {{id(604020), 2005, 2010, JE_FORM, L}, "6005201", "6006301"},
-    {{id(604030), 2005, 2010, JE_FORM, L}, "6005501", "6001201"},
-    {{id(604040), 2005, 2010, JE_FORM, L}, "6005601", "6005301"},
+    {{id(604010), 2005, OFFEN, JE_FORM, L}, "6001101", "6006302"},
+    {{id(604020), 2005, OFFEN, JE_FORM, L}, "6005201", "6006301"},
+    {{id(604030), 2005, OFFEN, JE_FORM, L}, "6005501", "6001201"},
+    {{id(604040), 2005, OFFEN, JE_FORM, L}, "6005601", "6005301"},
     // 2005: table totals that equal a general field.
     {{id(606040), 2005, 2005, JE_FORM, L}, "6007901", "6001901"},
     {{id(606240), 2005, 2005, JE_FORM, L}, "6009801", "6002001"},
@@ -116,7 +116,7 @@ SpaltenRegel const spaltenRegeln[] = {
 // 606400 (2010): 6007421 and 6007428 are given together or not at all.
 // clang-format off
 TeilweiseRegel const teilweiseRegeln[] = {
-    {{id(606400), 2010, 2010, JE_FORM, S}, Liste("6007421;6007428")},
+    {{id(606400), 2010, OFFEN, JE_FORM, S}, Liste("6007421;6007428")},
 };
 // clang-format on
 

@@ -56,7 +56,7 @@ VorhandenRegel const vorhandenRegeln[] = {
 OhneGrundlageRegel const ohneGrundlageRegeln[] = {
     // result id                years        scope    channel  some of          none of                    reported
     {id(600560, "Euer_600560"), 2005, 2009,  JE_FORM, S,       "6002701;6000901", "6002101;6002601;6003701", {"6002701", "6000901"}},
-    {id(600561, "Euer_600561"), 2010, 2010,  JE_FORM, S,       "6002701;6000901", "6002101;6002601;6004202", {"6002701", "6000901"}},
+    {id(600561, "Euer_600561"), 2010, OFFEN, JE_FORM, S,       "6002701;6000901", "6002101;6002601;6004202", {"6002701", "6000901"}},
 };
 // clang-format on
 
@@ -64,8 +64,8 @@ OhneGrundlageRegel const ohneGrundlageRegeln[] = {
 UebersteigtRegel const uebersteigtRegeln[] = {
     // result id                years        scope    channel  switch     switch               left               right                      ANY(right)?  reported
     {id(600574, "Euer_600574"), 2005, 2009,  JE_FORM, S,       nullptr,   Schalter::egal,      "6002701;6000901", "6002101;6002601;6003701", true,  {"6000901", "6002701"}},
-    {id(600575, "Euer_600575"), 2010, 2010,  JE_FORM, S,       "6007321", Schalter::ohne,      "6002701;6000901", "6002101;6002601;6004202", true,  {"6000901", "6002701"}},
-    {id(600572, "Euer_600572"), 2010, 2010,  JE_FORM, S,       "6007321", Schalter::mit,       "6002701;6000901", "6007321;6002601;6004202", false, {"6000901", "6002701"}},
+    {id(600575, "Euer_600575"), 2010, OFFEN, JE_FORM, S,       "6007321", Schalter::ohne,      "6002701;6000901", "6002101;6002601;6004202", true,  {"6000901", "6002701"}},
+    {id(600572, "Euer_600572"), 2010, OFFEN, JE_FORM, S,       "6007321", Schalter::mit,       "6002701;6000901", "6007321;6002601;6004202", false, {"6000901", "6002701"}},
 };
 // clang-format on
 
@@ -88,7 +88,7 @@ VorzeichenRegel const vorzeichenRegeln[] = {
 // clang-format off
 PflichtRegel const pflichtRegeln[] = {
     // result id   years        scope    channel  field      EX?    reported
-    {id(600597),   2009, 2010,  JE_FORM, S,       "6005301", mitEX, "6005301"},
+    {id(600597),   2009, OFFEN, JE_FORM, S,       "6005301", mitEX, "6005301"},
 };
 // clang-format on
 
@@ -100,7 +100,7 @@ NurSummeRegel const nurSummeRegeln[] = {
     {id(600601, "Betriebsausg_nurSumme1", 2008, 600602, "Betriebsausg_nurSumme2", 2009, 600603, "Euer_600603"),
                                                    2007, 2009,  JE_FORM, LD,      "6005301",
      {LISTE_B3, {LISTE_B3, "6003102;6003302"}, {LISTE_B3, "6003102;6003302;6003702"}}},
-    {id(600604, "Euer_600604"),                    2010, 2010,  JE_FORM, LD,      "6005301", {LISTE_B4}},
+    {id(600604, "Euer_600604"),                    2010, OFFEN, JE_FORM, LD,      "6005301", {LISTE_B4}},
 };
 // clang-format on
 
@@ -143,7 +143,7 @@ void regel600555(RegelKontext& k, EigeneRegel const& r) {
 // clang-format off
 EigeneRegel const eigeneRegeln[] = {
     // result id                                              years        scope    channel  rule         reported
-    {id(600540, "Euer_600540", 2007, 600545, "Euer_600545"),  2005, 2010,  JE_FORM, LD,      regel600540, {"6001401"}},
+    {id(600540, "Euer_600540", 2007, 600545, "Euer_600545"),  2005, OFFEN, JE_FORM, LD,      regel600540, {"6001401"}},
     {id(600555, "AfA_negativ"),                               2005, 2007,  JE_FORM, LD,      regel600555, {"6002101", "6000013"}},
 };
 // clang-format on

@@ -46,17 +46,17 @@ void regel600873(RegelKontext& k, EigeneRegel const& r) {
 // clang-format off
 EigeneRegel const eigeneRegeln[] = {
     // result id, rule id                years       scope    channel  check      reported
-    {{id(600646, "Euer_600646"), 2010, 2010, JE_FORM, S}, regel600646, {{"6006902", "6006903"}}},
-    {{id(600647), 2010, 2010, JE_FORM, S}, regel600647, {{"6006902", "6006903"}}},
+    {{id(600646, "Euer_600646"), 2010, OFFEN, JE_FORM, S}, regel600646, {{"6006902", "6006903"}}},
+    {{id(600647), 2010, OFFEN, JE_FORM, S}, regel600647, {{"6006902", "6006903"}}},
     {{id(600820), 2005, 2006, JE_FORM, L}, regel600820, {{"6006001", "6006101"}}},
-    {{id(600873), 2007, 2010, JE_FORM, L}, regel600873, {{"6005401", "6005402"}}},
+    {{id(600873), 2007, OFFEN, JE_FORM, L}, regel600873, {{"6005401", "6005402"}}},
 };
 // clang-format on
 
 // 600642 (2010): every existing form gives 6007202.
 // clang-format off
 PflichtRegel const pflichtRegeln[] = {
-    {{id(600642, "Euer_600642"), 2010, 2010, JE_FORM, S}, "6007202", mitEX, "6007202"},
+    {{id(600642, "Euer_600642"), 2010, OFFEN, JE_FORM, S}, "6007202", mitEX, "6007202"},
 };
 // clang-format on
 
@@ -64,20 +64,20 @@ PflichtRegel const pflichtRegeln[] = {
 // clang-format off
 GenaueSummenRegel const genaueSummenRegeln[] = {
     // 600643: 6006801 = 6005501 - 6005601 + 6006202 + 6006401 - 6004803 - 6004804 + 6006702.
-    {{id(600643, "Euer_600643"), 2010, 2010, JE_FORM, S},
+    {{id(600643, "Euer_600643"), 2010, OFFEN, JE_FORM, S},
      "6006801",
      perCOUNT,
      Liste("6005501;6005601;6006202;6006401;6004803;6004804;6006702"),
      Liste("6005501;-6005601;6006202;6006401;-6004803;-6004804;6006702"),
      summeZuWert},
     // 600644: 6007002 = 6006801 + 6006903.
-    {{id(600644, "Euer_600644"), 2010, 2010, JE_FORM, S},
+    {{id(600644, "Euer_600644"), 2010, OFFEN, JE_FORM, S},
      "6007002", perANY, Liste(), Liste("6006801;6006903"), summeZuWert},
     // 600645: 6007202 = 6007002 + 6007102.
-    {{id(600645, "Euer_600645"), 2010, 2010, JE_FORM, S},
+    {{id(600645, "Euer_600645"), 2010, OFFEN, JE_FORM, S},
      "6007202", perANY, Liste(), Liste("6007002;6007102"), summeZuWert},
     // 600899: 6006302 = 6005902 + 6006102 + 6005402.
-    {{id(600899, "Euer_600899"), 2010, 2010, JE_FORM, S},
+    {{id(600899, "Euer_600899"), 2010, OFFEN, JE_FORM, S},
      "6006302", perANY, Liste(), Liste("6005902;6006102;6005402"), wertZuSumme},
 };
 // clang-format on
@@ -96,7 +96,7 @@ VorhandenRegel const vorhandenRegeln[] = {
     // result id, rule id      years       scope    channel  field    field?    list    any?
     {{id(600860), 2005, 2006, JE_FORM, L},
      "6006301", vorhanden, Liste("6005901;6006001;6006101"), keiner},
-    {{id(600878, "Euer_600878"), 2010, 2010, JE_FORM, S},
+    {{id(600878, "Euer_600878"), 2010, OFFEN, JE_FORM, S},
      "6006302", fehlt, Liste("6005902;6006102;6005402"), einer},
     {{id(600880), 2005, 2006, JE_FORM, L},
      "6006302", vorhanden, Liste("6005902;6006002;6006102;6006201"), keiner},
@@ -104,7 +104,7 @@ VorhandenRegel const vorhandenRegeln[] = {
      "6006302", vorhanden, Liste("6005902;6006002;6006102;6005402;6006201"), keiner},
     {{id(600882), 2009, 2009, JE_FORM, L},
      "6006302", vorhanden, Liste("6005902;6006102;6005402;6006201"), keiner},
-    {{id(600883, "Euer_600883"), 2010, 2010, JE_FORM, S},
+    {{id(600883, "Euer_600883"), 2010, OFFEN, JE_FORM, S},
      "6006302", vorhanden, Liste("6005902;6006102;6005402"), keiner},
     {{id(600861), 2007, 2008, JE_FORM, L},
      "6006301", vorhanden, Liste("6005901;6005401"), keiner},
@@ -150,7 +150,7 @@ SpaltenRegel const spaltenRegeln[] = {
 // 600872 (2007-2010): a positive 6005401 needs 6005402.
 // clang-format off
 PartnerRegel const partnerRegeln[] = {
-    {{id(600872), 2007, 2010, JE_FORM, L}, "6005401", positiv, "6005402", "6005401"},
+    {{id(600872), 2007, OFFEN, JE_FORM, L}, "6005401", positiv, "6005402", "6005401"},
 };
 // clang-format on
 

@@ -23,10 +23,10 @@ constexpr char ARTEN_MIT_ZEITRAUM[] = "1;2;7";
 // clang-format off
 PflichtRegel const pflichtRegeln[] = {
     // result id   years        scope    channel  field      EX?     reported
-    {id(600035),   2005, 2010,  FORM1,   S,       "6000016", ohneEX, "6000016"},
-    {id(600019),   2009, 2010,  JE_FORM, S,       "6000013", mitEX,  "6000013"},
-    {id(600010),   2005, 2010,  JE_FORM, L,       "6000017", ohneEX, "???????"},
-    {id(600253),   2009, 2010,  JE_FORM, S,       "6001201", mitEX,  "6001201"},
+    {id(600035),   2005, OFFEN, FORM1,   S,       "6000016", ohneEX, "6000016"},
+    {id(600019),   2009, OFFEN, JE_FORM, S,       "6000013", mitEX,  "6000013"},
+    {id(600010),   2005, OFFEN, JE_FORM, L,       "6000017", ohneEX, "???????"},
+    {id(600253),   2009, OFFEN, JE_FORM, S,       "6001201", mitEX,  "6001201"},
 };
 // clang-format on
 
@@ -34,8 +34,8 @@ PflichtRegel const pflichtRegeln[] = {
 TeilweiseRegel const teilweiseRegeln[] = {
     // some but not all of the fields given; each of them is reported
     // result id   years        scope    channel  fields
-    {id(600013),   2009, 2010,  FORM1,   S,       "6000023;6000024;6000025"},
-    {id(600022),   2009, 2010,  JE_FORM, S,       "6000302;6000303"},
+    {id(600013),   2009, OFFEN, FORM1,   S,       "6000023;6000024;6000025"},
+    {id(600022),   2009, OFFEN, JE_FORM, S,       "6000302;6000303"},
 };
 // clang-format on
 
@@ -44,16 +44,16 @@ WertebereichRegel const wertebereichRegeln[] = {
     // the kind of statement 6000013 outside its codes (whole texts)
     // result id   years        scope    channel  field      codes
     {id(600008),   2005, 2006,  JE_FORM, L,       "6000013", "1;2;3;4;5;6"},
-    {id(600018),   2007, 2010,  JE_FORM, L,       "6000013", "1;2;3;4;5;6;7;8;9"},
+    {id(600018),   2007, OFFEN, JE_FORM, L,       "6000013", "1;2;3;4;5;6;7;8;9"},
 };
 // clang-format on
 
 // clang-format off
 PartnerRegel const partnerRegeln[] = {
     // result id                years        scope    channel  field      value test  partner    reported
-    {id(600043, "Euer_600043"), 2010, 2010,  JE_FORM, S,       "6000502", nurVorhanden, "6006702", "6006702"},
-    {id(600210),                2005, 2010,  JE_FORM, L,       "6000201", nurVorhanden, "6000101", "6000201"},
-    {id(600240),                2005, 2010,  JE_FORM, L,       "6000401", nichtNull,    "6000601", "6000401"},
+    {id(600043, "Euer_600043"), 2010, OFFEN, JE_FORM, S,       "6000502", nurVorhanden, "6006702", "6006702"},
+    {id(600210),                2005, OFFEN, JE_FORM, L,       "6000201", nurVorhanden, "6000101", "6000201"},
+    {id(600240),                2005, OFFEN, JE_FORM, L,       "6000401", nichtNull,    "6000601", "6000401"},
 };
 // clang-format on
 
@@ -61,14 +61,14 @@ PartnerRegel const partnerRegeln[] = {
 NurSummeRegel const nurSummeRegeln[] = {
     // a non-zero total 6001201 without any of its items
     // result id                years        scope    channel  total      items
-    {id(600260, "Euer_600260"), 2005, 2010,  JE_FORM, LD,      "6001201", {EINNAHMEN}},
+    {id(600260, "Euer_600260"), 2005, OFFEN, JE_FORM, LD,      "6001201", {EINNAHMEN}},
 };
 // clang-format on
 
 // clang-format off
 SummenRegel const summenRegeln[] = {
     // result id                          years        scope    channel  total      tolerance         items        compared
-    {id(600270, 1, 2007, 600271, 1),      2005, 2010,  JE_FORM, L,       "6001201", {TOL501, TOL001}, {EINNAHMEN}, summeZuWert},
+    {id(600270, 1, 2007, 600271, 1),      2005, OFFEN, JE_FORM, L,       "6001201", {TOL501, TOL001}, {EINNAHMEN}, summeZuWert},
 };
 // clang-format on
 
@@ -152,15 +152,15 @@ void regel600250(RegelKontext& k, EigeneRegel const& r) {
 // clang-format off
 EigeneRegel const eigeneRegeln[] = {
     // result id   years        scope    channel  rule         reported
-    {id(600011),   2009, 2010,  FORM1,   S,       regel600011, {"6000023", "6000024", "6000025", "6000026"}},
-    {id(600014),   2009, 2010,  FORM1,   S,       regel600014, {"6000024"}},
-    {id(600021),   2009, 2010,  JE_FORM, S,       regel600021, {"6000013"}},
-    {id(600023),   2009, 2010,  JE_FORM, S,       regel600023, {"6000303"}},
-    {id(600024),   2009, 2010,  JE_FORM, S,       regel600024, {"6000013"}},
-    {id(600025),   2009, 2010,  JE_FORM, S,       regel600025, {"6000303"}},
+    {id(600011),   2009, OFFEN, FORM1,   S,       regel600011, {"6000023", "6000024", "6000025", "6000026"}},
+    {id(600014),   2009, OFFEN, FORM1,   S,       regel600014, {"6000024"}},
+    {id(600021),   2009, OFFEN, JE_FORM, S,       regel600021, {"6000013"}},
+    {id(600023),   2009, OFFEN, JE_FORM, S,       regel600023, {"6000303"}},
+    {id(600024),   2009, OFFEN, JE_FORM, S,       regel600024, {"6000013"}},
+    {id(600025),   2009, OFFEN, JE_FORM, S,       regel600025, {"6000303"}},
     {id(600009),   2005, 2005,  JE_FORM, L,       regel600009, {"6000014"}},
     {id(600042),   2005, 2007,  JE_FORM, L,       regel600042, {"6000018"}},
-    {id(600250),   2005, 2010,  JE_FORM, L,       regel600250, {"6000601", "6000401"}},
+    {id(600250),   2005, OFFEN, JE_FORM, L,       regel600250, {"6000601", "6000401"}},
 };
 // clang-format on
 

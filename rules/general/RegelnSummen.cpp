@@ -44,15 +44,15 @@ void regel600632(RegelKontext& k, EigeneRegel const& r) {
 // clang-format off
 PartnerRegel const partnerRegeln[] = {
     // result id   years       scope    channel  field      value test  partner    reported
-    {{id(600251), 2009, 2010, JE_FORM, S}, "6001102", nichtNull, "6000501", "6000501"},
+    {{id(600251), 2009, OFFEN, JE_FORM, S}, "6001102", nichtNull, "6000501", "6000501"},
 };
 // clang-format on
 
 // clang-format off
 EigeneRegel const eigeneRegeln[] = {
     // result id, rule id                years       scope    channel  check        reported
-    {{id(600573, "Euer_600573"), 2010, 2010, JE_FORM, S}, regel600573, {{"6003102"}}},
-    {{id(600632), 2007, 2010, JE_FORM, L}, regel600632, {{"6004804"}}},
+    {{id(600573, "Euer_600573"), 2010, OFFEN, JE_FORM, S}, regel600573, {{"6003102"}}},
+    {{id(600632), 2007, OFFEN, JE_FORM, L}, regel600632, {{"6004804"}}},
 };
 // clang-format on
 
@@ -73,7 +73,7 @@ SummenRegel const summenRegeln[] = {
      {Liste("6005501;-6005601")},
      summeZuWert},
     // 600631 (2007), 600636 (2008-2010): the balance 6005701.
-    {{id(600631, 1, 2008, 600636, 1), 2007, 2010, JE_FORM, L},
+    {{id(600631, 1, 2008, 600636, 1), 2007, OFFEN, JE_FORM, L},
      "6005701",
      {TOL001},
      {Liste("6005501;-6005601;-6004802;-6004803;-6004804"),
@@ -97,7 +97,7 @@ SummenRegel const summenRegeln[] = {
 // 600614 (2010): 6005301 equals its items exactly, once any item is counted.
 // clang-format off
 GenaueSummenRegel const genaueSummenRegeln[] = {
-    {{id(600614, "Euer_600614"), 2010, 2010, JE_FORM, S},
+    {{id(600614, "Euer_600614"), 2010, OFFEN, JE_FORM, S},
      "6005301",
      perCOUNT,
      Liste(AUSGABEN_2010_ANFANG ";6002701;6003702"),
@@ -132,8 +132,8 @@ NurSummeRegel const nurSummeRegeln[] = {
 PflichtRegel const pflichtRegeln[] = {
     // result id, rule id            years       scope    channel  field      EX?    reported
     {{id(600638), 2009, 2009, JE_FORM, S}, "6005701", mitEX, "6005701"},
-    {{id(600640, "Euer_600640"), 2010, 2010, JE_FORM, S}, "6006801", mitEX, "6006801"},
-    {{id(600641, "Euer_600641"), 2010, 2010, JE_FORM, S}, "6007002", mitEX, "6007002"},
+    {{id(600640, "Euer_600640"), 2010, OFFEN, JE_FORM, S}, "6006801", mitEX, "6006801"},
+    {{id(600641, "Euer_600641"), 2010, OFFEN, JE_FORM, S}, "6007002", mitEX, "6007002"},
 };
 // clang-format on
 

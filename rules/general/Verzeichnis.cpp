@@ -3,9 +3,9 @@
 namespace pruvo {
 namespace regeln {
 
-void RegelVerzeichnis::trageEin(Regel const& regel, RegelAufruf l) {
+void RegelVerzeichnis::trageEin(Regel const& regel, RegelAufruf l, FelderAufruf f) {
     for (int i = 0; i < regel.kennungen.anzahl; ++i)
-        liste.push_back(Eintrag{regel.kennungen.k[i].ergebnisId, &regel, l});
+        liste.push_back(Eintrag{regel.kennungen.k[i].ergebnisId, &regel, l, f});
 }
 
 RegelVerzeichnis::Eintrag const* RegelVerzeichnis::finde(long ergebnisId) const {

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "rules/core/Regel.h"
@@ -27,10 +28,18 @@ namespace pruvo {
 namespace regeln {
 
 typedef void (*RegelAufruf)(RegelKontext& k, Regel const& r);
+// Appends the field keys that the row names in the year (a row's lists by the year's
+// generation) to `felder`, for the checks of the rows against the master data.
+typedef void (*FelderAufruf)(Regel const& r, int jahr, std::vector<std::string>& felder);
 
 template <class Zeile>
 void lauf(RegelKontext& k, Regel const& r) {
     pruefe(k, static_cast<Zeile const&>(r));
+}
+
+template <class Zeile>
+void felderVon(Regel const& r, int jahr, std::vector<std::string>& felder) {
+    felderDer(static_cast<Zeile const&>(r), jahr, felder);
 }
 
 class RegelVerzeichnis {
@@ -39,14 +48,15 @@ public:
         long ergebnisId;
         Regel const* regel;
         RegelAufruf lauf;
+        FelderAufruf felder;
     };
 
     // Every row of a table of one shape, under each of its result ids.
     template <class Zeile, std::size_t N>
     void trageEin(Zeile const (&zeilen)[N]) {
-        for (Zeile const& z : zeilen) trageEin(z, &lauf<Zeile>);
+        for (Zeile const& z : zeilen) trageEin(z, &lauf<Zeile>, &felderVon<Zeile>);
     }
-    void trageEin(Regel const& regel, RegelAufruf lauf);
+    void trageEin(Regel const& regel, RegelAufruf lauf, FelderAufruf felder);
 
     // The rule standing under the result id, or null.
     Eintrag const* finde(long ergebnisId) const;

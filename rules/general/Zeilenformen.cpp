@@ -1,5 +1,9 @@
 #include "rules/general/Zeilenformen.h"
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 namespace pruvo {
 namespace regeln {
 
@@ -131,6 +135,109 @@ void pruefe(RegelKontext& k, VorzeichenRegel const& r) {
     if (hatVorzeichen(CT(getWertDouble(k, r.a)), r.vorzeichenA) &&
         hatVorzeichen(CT(getWertDouble(k, r.b)), r.vorzeichenB))
         befund(k, r.kanal, r.a);
+}
+
+namespace {
+
+// Appends the given fields, leaving out the empty ones.
+void gib(std::vector<std::string>& felder, std::initializer_list<Feld> liste) {
+    for (Feld f : liste)
+        if (f != nullptr) felder.push_back(f);
+}
+
+void gib(std::vector<std::string>& felder, Liste const& liste) {
+    fuerJeden(liste, [&felder](std::string const& feld, bool) {
+        felder.push_back(feld);
+        return true;
+    });
+}
+
+void gib(std::vector<std::string>& felder, Gemeldet const& gemeldet) {
+    for (Feld f : gemeldet.f)
+        if (f != nullptr) felder.push_back(f);
+}
+
+// The generation of the row's ids in the year (0 outside its years).
+int generation(Regel const& r, int jahr) {
+    int g = 0;
+    kennungFuer(r, jahr, &g);
+    return g;
+}
+
+}  // namespace
+
+void felderDer(PflichtRegel const& r, int, std::vector<std::string>& felder) {
+    gib(felder, {r.feld, r.gemeldet});
+}
+
+void felderDer(PartnerRegel const& r, int, std::vector<std::string>& felder) {
+    gib(felder, {r.feld, r.partner, r.gemeldet});
+}
+
+void felderDer(VorhandenRegel const& r, int, std::vector<std::string>& felder) {
+    gib(felder, {r.feld});
+    gib(felder, r.liste);
+}
+
+void felderDer(TeilweiseRegel const& r, int, std::vector<std::string>& felder) {
+    gib(felder, r.liste);
+}
+
+void felderDer(NurSummeRegel const& r, int jahr, std::vector<std::string>& felder) {
+    gib(felder, {r.summe});
+    gib(felder, jeGeneration(r.teile, generation(r, jahr)));
+}
+
+void felderDer(SummenRegel const& r, int jahr, std::vector<std::string>& felder) {
+    gib(felder, {r.summe});
+    gib(felder, jeGeneration(r.teile, generation(r, jahr)));
+}
+
+void felderDer(SpaltenRegel const& r, int, std::vector<std::string>& felder) {
+    gib(felder, {r.summe, r.spalte});
+}
+
+void felderDer(PaarRegel const& r, int, std::vector<std::string>& felder) {
+    gib(felder, {r.a, r.b});
+}
+
+void felderDer(WertebereichRegel const& r, int, std::vector<std::string>& felder) {
+    gib(felder, {r.feld});
+}
+
+void felderDer(EigeneRegel const& r, int, std::vector<std::string>& felder) {
+    gib(felder, r.gemeldet);
+}
+
+void felderDer(GenaueSummenRegel const& r, int, std::vector<std::string>& felder) {
+    gib(felder, {r.summe});
+    gib(felder, r.anzahl);
+    gib(felder, r.teile);
+}
+
+void felderDer(ZeilenGruppenRegel const& r, int, std::vector<std::string>& felder) {
+    gib(felder, {r.felder[0], r.felder[1], r.felder[2]});
+}
+
+void felderDer(CentGrenzeRegel const& r, int, std::vector<std::string>& felder) {
+    gib(felder, {r.feld});
+}
+
+void felderDer(OhneGrundlageRegel const& r, int, std::vector<std::string>& felder) {
+    gib(felder, r.mit);
+    gib(felder, r.ohne);
+    gib(felder, r.gemeldet);
+}
+
+void felderDer(UebersteigtRegel const& r, int, std::vector<std::string>& felder) {
+    gib(felder, {r.schalterFeld});
+    gib(felder, r.links);
+    gib(felder, r.rechts);
+    gib(felder, r.gemeldet);
+}
+
+void felderDer(VorzeichenRegel const& r, int, std::vector<std::string>& felder) {
+    gib(felder, {r.a, r.b});
 }
 
 }  // namespace regeln

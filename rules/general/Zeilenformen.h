@@ -5,18 +5,19 @@
 // ------------------------------
 // A rule whose shape repeats is one row of a constant table of that shape (PflichtRegel,
 // SummenRegel, ...). Every row begins with the columns of Regel: its result ids by year
-// (id(...)), its first and last year, its scope and its channel; the columns of the shape
-// follow. A rule with logic of its own is one row of an EigeneRegel table that names its
-// function; the function is called regel<result id> and states the condition.
+// (id(...)), its first and last year (OFFEN when it holds in every year from its first,
+// rules/core/Jahre.h), its scope and its channel; the columns of the shape follow. A rule
+// with logic of its own is one row of an EigeneRegel table that names its function; the
+// function is called regel<result id> and states the condition.
 //
 // clang-format off
 //     static PflichtRegel const pflichtRegeln[] = {
 //         // result id    years        scope    channel  field      EX?     reported
-//         {id(600019),    2009, 2010,  JE_FORM, S,       "6000013", mitEX,  "6000013"},
+//         {id(600019),    2009, OFFEN, JE_FORM, S,       "6000013", mitEX,  "6000013"},
 //     };
 //     static void regel600011(RegelKontext& k, EigeneRegel const& r) {...}
 //     static EigeneRegel const eigeneRegeln[] = {
-//         {id(600011), 2009, 2010, FORM1, S, regel600011,
+//         {id(600011), 2009, OFFEN, FORM1, S, regel600011,
 //          {"6000023", "6000024", "6000025", "6000026"}},
 //     };
 //     void trageRegelnKopfEin(RegelVerzeichnis& v) {
@@ -26,11 +27,15 @@
 //
 // Each rule file defines one trageRegeln...Ein function (declared in
 // rules/general/Verzeichnis.h), which hands all its tables to the index; the order of the rows within the file
-// does not matter. A file may define a shape of its own: a row type derived from Regel and
-// a pruefe(RegelKontext&, Row const&) beside it in the same namespace, which the index
-// finds for that row type.
+// does not matter. A file may define a shape of its own: a row type derived from Regel, and
+// beside it in the same namespace a pruefe(RegelKontext&, Row const&) and a
+// felderDer(Row const&, int, std::vector<std::string>&) that names the row's fields, which
+// the index finds for that row type (a shape without felderDer does not compile).
 //
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "rules/core/Regel.h"
 #include "rules/general/Terme.h"
@@ -217,6 +222,27 @@ struct VorzeichenRegel : Regel {
 };
 
 void pruefe(RegelKontext& k, VorzeichenRegel const& r);
+
+// The field keys that a row of each shape names in the year, appended in the row's order:
+// its single fields, the keys of its lists (those of the year's generation) and its
+// reported fields; a rule of its own gives only its reported fields. The index hands them
+// out for the checks of the rows against the master data.
+void felderDer(PflichtRegel const& r, int jahr, std::vector<std::string>& felder);
+void felderDer(PartnerRegel const& r, int jahr, std::vector<std::string>& felder);
+void felderDer(VorhandenRegel const& r, int jahr, std::vector<std::string>& felder);
+void felderDer(TeilweiseRegel const& r, int jahr, std::vector<std::string>& felder);
+void felderDer(NurSummeRegel const& r, int jahr, std::vector<std::string>& felder);
+void felderDer(SummenRegel const& r, int jahr, std::vector<std::string>& felder);
+void felderDer(SpaltenRegel const& r, int jahr, std::vector<std::string>& felder);
+void felderDer(PaarRegel const& r, int jahr, std::vector<std::string>& felder);
+void felderDer(WertebereichRegel const& r, int jahr, std::vector<std::string>& felder);
+void felderDer(EigeneRegel const& r, int jahr, std::vector<std::string>& felder);
+void felderDer(GenaueSummenRegel const& r, int jahr, std::vector<std::string>& felder);
+void felderDer(ZeilenGruppenRegel const& r, int jahr, std::vector<std::string>& felder);
+void felderDer(CentGrenzeRegel const& r, int jahr, std::vector<std::string>& felder);
+void felderDer(OhneGrundlageRegel const& r, int jahr, std::vector<std::string>& felder);
+void felderDer(UebersteigtRegel const& r, int jahr, std::vector<std::string>& felder);
+void felderDer(VorzeichenRegel const& r, int jahr, std::vector<std::string>& felder);
 
 }  // namespace regeln
 }  // namespace pruvo

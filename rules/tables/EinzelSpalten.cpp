@@ -10,7 +10,8 @@ namespace tabellen {
 namespace einzel {
 namespace {
 
-constexpr int jahrDerVollstaendigkeit = 2010;
+// From the first year in which the check run computes no totals.
+constexpr int jahrDerVollstaendigkeit = ERSTES_JAHR_OHNE_BERECHNUNG;
 
 struct SpaltenSumme {
     long ergebnisId;
@@ -145,6 +146,29 @@ void pruefeEinzelSpaltenVollstaendigkeit(TabellenKontext& k) {
 void pruefeEinzelSummenVorhanden(TabellenKontext& k) {
     if (k.jahr < einzel::jahrDerVollstaendigkeit) return;
     for (einzel::SummeDerTeile const& s : einzel::summenDerTeile) einzel::pruefe(k, s);
+}
+
+std::vector<regeln::Zeilenangabe> einzelSpaltenAngaben() {
+    std::vector<regeln::Zeilenangabe> angaben;
+    for (einzel::SpaltenSumme const& s : einzel::spaltenSummen)
+        angaben.push_back({einzel::jahrDerVollstaendigkeit,
+                           OFFEN,
+                           s.ergebnisId,
+                           s.ergebnisId,
+                           {s.spalte, s.summe}});
+    return angaben;
+}
+
+std::vector<regeln::Zeilenangabe> einzelSummenVorhandenAngaben() {
+    std::vector<regeln::Zeilenangabe> angaben;
+    for (einzel::SummeDerTeile const& s : einzel::summenDerTeile) {
+        regeln::Zeilenangabe a{
+            einzel::jahrDerVollstaendigkeit, OFFEN, s.ergebnisId, s.ergebnisId, {}};
+        fuelle(a.felder, s.teile);
+        a.felder.push_back(s.summe);
+        angaben.push_back(a);
+    }
+    return angaben;
 }
 
 }  // namespace tabellen

@@ -127,5 +127,17 @@ EinzelSummenRegel const summenRegeln[] = {
 
 void pruefeEinzelSummen(TabellenKontext& k) { einzel::pruefeZeilen(k, einzel::summenRegeln); }
 
+std::vector<regeln::Zeilenangabe> einzelSummenAngaben() {
+    std::vector<regeln::Zeilenangabe> angaben;
+    for (einzel::EinzelSummenRegel const& r : einzel::summenRegeln) {
+        regeln::Zeilenangabe a{r.vonJahr, r.bisJahr, r.alteId, r.neueId, {}};
+        fuelle(a.felder, r.plus);
+        fuelle(a.felder, r.minus);
+        if (r.summe) a.felder.push_back(r.summe);
+        angaben.push_back(a);
+    }
+    return angaben;
+}
+
 }  // namespace tabellen
 }  // namespace pruvo

@@ -155,5 +155,16 @@ void pruefeEinzelVergleiche(TabellenKontext& k) {
     einzel::pruefeZeilen(k, einzel::vergleichsRegeln);
 }
 
+std::vector<regeln::Zeilenangabe> einzelVergleichsAngaben() {
+    std::vector<regeln::Zeilenangabe> angaben;
+    for (einzel::VergleichsRegel const& r : einzel::vergleichsRegeln) {
+        regeln::Zeilenangabe a{r.vonJahr, r.bisJahr, r.alteId, r.neueId, {}};
+        if (r.a) a.felder.push_back(r.a);
+        if (r.b) a.felder.push_back(r.b);
+        angaben.push_back(a);
+    }
+    return angaben;
+}
+
 }  // namespace tabellen
 }  // namespace pruvo

@@ -54,5 +54,20 @@ void pruefeEinzelVerknuepfungen(TabellenKontext& k) {
         if (imJahr(v, k.jahr)) einzel::pruefe(k, v);
 }
 
+std::vector<regeln::Zeilenangabe> einzelVerknuepfungsAngaben() {
+    std::vector<regeln::Zeilenangabe> angaben;
+    for (einzel::Verknuepfung const& v : einzel::verknuepfungen) {
+        angaben.push_back(
+            {v.vonJahr, v.bisJahr, v.fehltId, v.fehltId, {v.formSumme, v.tabellenSumme}});
+        if (v.abweichungId != 0)
+            angaben.push_back({v.vonJahr,
+                               v.bisJahr,
+                               v.abweichungId,
+                               v.abweichungId,
+                               {v.formSumme, v.tabellenSumme}});
+    }
+    return angaben;
+}
+
 }  // namespace tabellen
 }  // namespace pruvo

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "primitives/Primitive.h"
 #include "primitives/SteuerIdSatz.h"
@@ -61,6 +62,11 @@ void fuelle(FeldListe& liste, char const* const (&felder)[N]) {
     for (char const* f : felder)
         if (f) liste.push_back(f);
 }
+template <std::size_t N>
+void fuelle(std::vector<Feld>& liste, char const* const (&felder)[N]) {
+    for (char const* f : felder)
+        if (f) liste.push_back(f);
+}
 
 // Some row 1 to 99 of the column has an entry in the current form (the tax case's
 // isFeldVorhanden, stopping at the first row found).
@@ -69,24 +75,37 @@ bool spalteGefuellt(TabellenKontext& k, char const* spalte);
 // ---- pruefeTabellenfelder ---------------------------------------------------------------
 
 // Row completeness of the table blocks: members filled in a row without their lead field.
-// Current row of the current form; 2006 to 2010.
+// Current row of the current form; from 2006.
 void pruefeZeilenVollstaendigkeit(TabellenKontext& k);
-// Column totals against the sum of their column over rows 1 to 99; 2006 to 2010. From
-// 2010 calls pruefeExakteSpaltensummen at its place in the sequence.
+// Column totals against the sum of their column over rows 1 to 99; from 2006. From the
+// first year without computations (2010) calls pruefeExakteSpaltensummen at its place in
+// the sequence.
 void pruefeSpaltensummen(TabellenKontext& k);
-// The six exact column sums of 6007245 to 6007250; 2010.
+// The six exact column sums of 6007245 to 6007250; from 2010.
 void pruefeExakteSpaltensummen(TabellenKontext& k);
-// Group totals against the column totals they add up; 2006 to 2010.
+// Group totals against the column totals they add up; from 2006.
 void pruefeSummenDerSummen(TabellenKontext& k);
 // Balances of the table blocks and the sums on 6017399; from 2007.
 void pruefeSalden(TabellenKontext& k);
 // 6017399 equal to 6003302 (607846); from 2009, the last rule of a form.
 void pruefeGleichheit6017399(TabellenKontext& k);
 
-// The rows of the row completeness and of the column totals, for the checks of the rows
-// against the master data.
+// The rows of each family as the checks against the master data see them (its years, ids
+// and the fields its row names; the fields that a check of its own names in its code are
+// not part of them). A row whose parts end in different years gives one entry for each
+// part's years, with no result id.
 std::vector<regeln::Zeilenangabe> zeilenRegelAngaben();
 std::vector<regeln::Zeilenangabe> spaltenSummenAngaben();
+std::vector<regeln::Zeilenangabe> exakteSpaltenAngaben();
+std::vector<regeln::Zeilenangabe> summenDerSummenAngaben();
+std::vector<regeln::Zeilenangabe> saldenAngaben();
+std::vector<regeln::Zeilenangabe> gleichheit6017399Angaben();
+std::vector<regeln::Zeilenangabe> einzelSummenAngaben();
+std::vector<regeln::Zeilenangabe> einzelVergleichsAngaben();
+std::vector<regeln::Zeilenangabe> einzelPaarAngaben();
+std::vector<regeln::Zeilenangabe> einzelVerknuepfungsAngaben();
+std::vector<regeln::Zeilenangabe> einzelSpaltenAngaben();
+std::vector<regeln::Zeilenangabe> einzelSummenVorhandenAngaben();
 
 // ---- pruefeEinzelfelder (defined in the Einzel* files) ---------------------------------
 

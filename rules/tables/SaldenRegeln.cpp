@@ -39,7 +39,7 @@ SaldoRegel const saldoRegeln[] = {
     {608030, 2007, OFFEN, Art::saldo, "6007143", {"6007135", "6007137"}, {"6007139", "6007141"}},
     {608040, 2007, 2009, Art::saldo, "6007223", {"6007215", "6007217"}, {"6007219", "6007221"}},
     {608045, 2007, 2009, Art::saldo, "6007243", {"6007235", "6007237"}, {"6007239", "6007241"}},
-    {608046, 2010, 2010, Art::saldo, "6007229", {"6007225", "6007226"}, {"6007227", "6007228"}},
+    {608046, 2010, OFFEN, Art::saldo, "6007229", {"6007225", "6007226"}, {"6007227", "6007228"}},
     {608055, 2007, OFFEN, Art::saldo, "6007325", {"6007315", "6007317"},
      {"6007319", "6007321", "6007323"}},
     {608060, 2007, OFFEN, Art::saldo, "6007345", {"6007335", "6007337"},
@@ -86,6 +86,22 @@ void pruefeGleichheit6017399(TabellenKontext& k) {
     if (tabelle == formular) return;
     regeln::setzeFehler(k);
     regeln::melde(k, *k.form, regeln::S, regeln::RegelNr(1), 607846, "6003302", 1);
+}
+
+std::vector<regeln::Zeilenangabe> saldenAngaben() {
+    std::vector<regeln::Zeilenangabe> angaben;
+    for (SaldoRegel const& r : saldoRegeln) {
+        regeln::Zeilenangabe a{r.vonJahr, r.bisJahr, r.ergebnisId, r.ergebnisId, {r.summe}};
+        fuelle(a.felder, r.plus);
+        fuelle(a.felder, r.minus);
+        angaben.push_back(a);
+    }
+    return angaben;
+}
+
+// From 2009, the first year of its step in TabellenRegeln.cpp.
+std::vector<regeln::Zeilenangabe> gleichheit6017399Angaben() {
+    return {{2009, OFFEN, 607846, 607846, {"6017399", "6003302"}}};
 }
 
 }  // namespace tabellen

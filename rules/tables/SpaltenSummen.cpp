@@ -140,7 +140,8 @@ void pruefeFolge(TabellenKontext& k, SpaltenSummenRegel const (&regeln)[N]) {
                              r.alteId, r.neueId, true);
 }
 
-int const jahrDerExaktenSummen = 2010;
+// The column totals that no computation fills are checked exactly.
+int const jahrDerExaktenSummen = ERSTES_JAHR_OHNE_BERECHNUNG;
 
 }  // namespace
 

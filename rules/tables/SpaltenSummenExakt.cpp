@@ -59,5 +59,23 @@ void pruefeExakteSpaltensummen(TabellenKontext& k) {
     for (ExakteSpalte const& p : exakteSpalten) pruefe(k, p);
 }
 
+// From the first year without computations, in which the column sums call them.
+std::vector<regeln::Zeilenangabe> exakteSpaltenAngaben() {
+    std::vector<regeln::Zeilenangabe> angaben;
+    for (ExakteSpalte const& p : exakteSpalten) {
+        angaben.push_back({ERSTES_JAHR_OHNE_BERECHNUNG,
+                           OFFEN,
+                           p.idSummeFehlt,
+                           p.idSummeFehlt,
+                           {p.spalte, p.summe}});
+        angaben.push_back({ERSTES_JAHR_OHNE_BERECHNUNG,
+                           OFFEN,
+                           p.idSummeAbweichend,
+                           p.idSummeAbweichend,
+                           {p.spalte, p.summe}});
+    }
+    return angaben;
+}
+
 }  // namespace tabellen
 }  // namespace pruvo

@@ -3,6 +3,8 @@
 // the new id from 2007). The total and at least one summand must have an entry.
 #include "rules/tables/RegelFamilien.h"
 
+#include <algorithm>
+
 namespace pruvo {
 namespace tabellen {
 namespace {
@@ -53,6 +55,19 @@ void pruefeSummenDerSummen(TabellenKontext& k) {
                    false);
         k.liste1.clear();
     }
+}
+
+std::vector<regeln::Zeilenangabe> summenDerSummenAngaben() {
+    std::vector<regeln::Zeilenangabe> angaben;
+    for (GruppenRegel const& r : gruppenRegeln) {
+        // The id of 6007071 from 2007 is the run's (ids6007071 in TabellenRegeln.cpp).
+        long const neueId = r.neueId == jahresId6007071 ? 0 : r.neueId;
+        angaben.push_back({r.vonJahr, r.bisJahr, r.alteId, neueId, {r.summe}});
+        for (Summand const& s : r.summanden)
+            if (s.feld)
+                angaben.push_back({r.vonJahr, std::min(r.bisJahr, s.bisJahr), 0, 0, {s.feld}});
+    }
+    return angaben;
 }
 
 }  // namespace tabellen

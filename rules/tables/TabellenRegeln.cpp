@@ -62,17 +62,18 @@ FamilienSchritt const tabellenSchritte[] = {
 };
 // clang-format on
 
-// The single-field families in their order. The presence pairs of 2010 are split in two
-// around the links between form totals and table totals.
+// The single-field families in their order. The families that stand in for the computations
+// run from the first year without them (2010); their presence pairs are split in two around
+// the links between form totals and table totals.
 // clang-format off
 FamilienSchritt const einzelSchritte[] = {
-    {0, pruefeEinzelSummen},
-    {0, pruefeEinzelVergleiche},
-    {2010, pruefeEinzelPaareVorVerknuepfung},
-    {2010, pruefeEinzelVerknuepfungen},
-    {2010, pruefeEinzelPaareNachVerknuepfung},
-    {2010, pruefeEinzelSpaltenVollstaendigkeit},
-    {2010, pruefeEinzelSummenVorhanden},
+    {0,                           pruefeEinzelSummen},
+    {0,                           pruefeEinzelVergleiche},
+    {ERSTES_JAHR_OHNE_BERECHNUNG, pruefeEinzelPaareVorVerknuepfung},
+    {ERSTES_JAHR_OHNE_BERECHNUNG, pruefeEinzelVerknuepfungen},
+    {ERSTES_JAHR_OHNE_BERECHNUNG, pruefeEinzelPaareNachVerknuepfung},
+    {ERSTES_JAHR_OHNE_BERECHNUNG, pruefeEinzelSpaltenVollstaendigkeit},
+    {ERSTES_JAHR_OHNE_BERECHNUNG, pruefeEinzelSummenVorhanden},
 };
 // clang-format on
 

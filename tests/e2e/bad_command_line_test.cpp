@@ -1,8 +1,9 @@
 // Bad command lines and odd file names through the whole program, next to the bad-input
 // table of case files: each row gives a bad input and then a sound case on the same command
-// line. Either the line is refused as a whole (status 2, the reason and the usage on standard
-// error, nothing on standard output), or every file of it is checked in its order, the sound
-// one included. The streams keep the files' order when they share one pipe.
+// line. Either the line is refused as a whole (status 2, the reason and the usage of the
+// command given on standard error, nothing on standard output), or every file (key, form) of
+// it is checked in its order, the sound one included. The streams keep the files' order when
+// they share one pipe.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -32,12 +33,46 @@ std::string warnung(std::string const& kategorie) {
            "\": the plug-in asked for no logger of this category in this run";
 }
 
-// "file verdict" of each line of standard output.
+// "file verdict" of each line of standard output; "KEY found" or "KEY not found" of a line
+// of `field`, "form NAME" of a line of `forms`.
 std::vector<std::string> dateienUndUrteile(e2e::HostRun const& lauf) {
     std::vector<std::string> s;
-    for (json const& z : lauf.lines)
-        s.push_back(z.value("file", "?") + " " + z.value("verdict", "?"));
+    for (json const& z : lauf.lines) {
+        if (z.contains("field"))
+            s.push_back(z.value("field", "?") +
+                        (z.value("found", false) ? " found" : " not found"));
+        else if (z.contains("sort_id"))
+            s.push_back("form " + z.value("name", "?"));
+        else
+            s.push_back(z.value("file", "?") + " " + z.value("verdict", "?"));
+    }
     return s;
+}
+
+// The usage that follows a wrong command line, a line each: that of the first command among
+// the arguments, or the program's when none is there.
+std::vector<std::string> verwendung(std::vector<std::string> const& args) {
+    std::vector<std::string> const check = {
+        "usage: vemo-host [--plugin PATH] check [--json] [--quiet] [--log] [--debug]",
+        "                 [--no-logger CATEGORY] [--no-messageboxes] [--allow-unknown]",
+        "                 [--fail-at N | --fail-from N] FILE..."};
+    std::string const field =
+        "vemo-host [--plugin PATH] field [--json] [--form N] [--row N] YEAR KEY...";
+    std::string const forms = "vemo-host [--plugin PATH] forms [--json] YEAR";
+    std::string const plugin = "vemo-host [--plugin PATH] plugin [--json]";
+    for (std::string const& a : args) {
+        if (a == "check") return {check[0], check[1], check[2], "       vemo-host check --help"};
+        if (a == "field") return {"usage: " + field, "       vemo-host field --help"};
+        if (a == "forms") return {"usage: " + forms, "       vemo-host forms --help"};
+        if (a == "plugin") return {"usage: " + plugin, "       vemo-host plugin --help"};
+    }
+    return {check[0],
+            check[1],
+            check[2],
+            "       " + field,
+            "       " + forms,
+            "       " + plugin,
+            "       vemo-host --version | --help | COMMAND --help"};
 }
 
 // The lines of standard error, each cut to the expected line at its place where that one ends
@@ -62,6 +97,7 @@ TEST(BadCommandLine, JedeZeileGanzAbgelehntOderJedeDateiGeprueft) {
         std::vector<std::string> fehler;  // every line of standard error; when no file is
                                           // checked, the line before the usage
     };
+    std::string const bestanden = beispiel + " passed";
     std::string const abgelehnt = jahr2011 + " refused";
     std::string const geprueft = naechste + " not passed";
     // clang-format off
@@ -132,6 +168,95 @@ TEST(BadCommandLine, JedeZeileGanzAbgelehntOderJedeDateiGeprueft) {
          {"vemo-host: YEAR must be a number, not \"\""}},
         {"forms with the year \"\"", {"forms", "--json", ""}, 2, {},
          {"vemo-host: YEAR must be a number, not \"\""}},
+        // "--" ends the options wherever it stands; what follows are files, keys, a year.
+        {"-- after a file", {"check", "--json", beispiel, "--", naechste}, 1,
+         {bestanden, geprueft}, {}},
+        {"-- after a file, then a file named --", {"check", "--json", beispiel, "--", "--", naechste},
+         2, {bestanden, "-- refused", geprueft}, {"--: cannot be read: "}},
+        {"a file named - after --", {"check", "--json", "--", "-", naechste}, 2,
+         {"- refused", geprueft}, {"-: cannot be read: "}},
+        {"options after -- are files", {"check", "--json", "--", "--quiet", naechste, "--json"},
+         2, {"--quiet refused", geprueft, "--json refused"},
+         {"--quiet: cannot be read: ", "--json: cannot be read: "}},
+        {"-- after the year and a key of field",
+         {"field", "--json", "2009", "6000301", "--", "6000016"}, 0,
+         {"6000301 found", "6000016 found"}, {}},
+        {"-- before the year of field", {"field", "--json", "--", "2009", "6000016"}, 0,
+         {"6000016 found"}, {}},
+        {"-- before the year of forms", {"forms", "--json", "--", "2009"}, 0,
+         {"form ESt1A", "form EUER"}, {}},
+        {"a second year of forms after --", {"forms", "--json", "2009", "--", "2010"}, 2, {},
+         {"vemo-host: The following argument was not expected: 2010"}},
+        {"an operand of plugin after --", {"plugin", "--json", "--", "x"}, 2, {},
+         {"vemo-host: The following argument was not expected: x"}},
+        // An empty path names no module; it is not the one beside the program.
+        {"--plugin \"\"", {"--plugin", "", "check", "--json", jahr2011, naechste}, 2, {},
+         {"vemo-host: --plugin needs a path, not \"\""}},
+        {"--plugin= after the command", {"check", "--json", "--plugin=", jahr2011, naechste}, 2, {},
+         {"vemo-host: --plugin needs a path, not \"\""}},
+        {"--plugin= before plugin", {"--plugin=", "plugin", "--json"}, 2, {},
+         {"vemo-host: --plugin needs a path, not \"\""}},
+        // --version stands alone; beside a command it is never ignored.
+        {"--version before the command", {"--version", "check", "--json", jahr2011, naechste}, 2,
+         {}, {"vemo-host: --version stands alone: write vemo-host --version, without a command"}},
+        {"--version after the files", {"check", "--json", jahr2011, naechste, "--version"}, 2, {},
+         {"vemo-host: --version stands alone: write vemo-host --version, without a command"}},
+        {"--version as a file after --", {"check", "--json", naechste, "--", "--version"}, 2,
+         {geprueft, "--version refused"}, {"--version: cannot be read: "}},
+        // Numbers: leading zeros are read, one that does not fit is too large.
+        {"--fail-at with leading zeros",
+         {"check", "--json", "--fail-at", "00000000000000000000001", jahr2011, naechste}, 2,
+         {abgelehnt, naechste + " error"}, {ablehnung2011, naechste + ": error: "}},
+        {"--fail-from past the largest",
+         {"check", "--json", "--fail-from", "9223372036854775808", jahr2011, naechste}, 2, {},
+         {"vemo-host: --fail-from 9223372036854775808 is too large (at most "
+          "9223372036854775807)"}},
+        {"--fail-at with many digits",
+         {"check", "--json", "--fail-at=000123456789012345678901234567890", jahr2011, naechste},
+         2, {},
+         {"vemo-host: --fail-at 000123456789012345678901234567890 is too large (at most "
+          "9223372036854775807)"}},
+        {"--fail-at 0 is still no number from 1 up",
+         {"check", "--json", "--fail-at", "000", jahr2011, naechste}, 2, {},
+         {"vemo-host: --fail-at needs a whole number from 1 up, not \"000\""}},
+        {"--form with leading zeros",
+         {"field", "--json", "--form", "000000000000000000001", "2009", "6000016"}, 0,
+         {"6000016 found"}, {}},
+        {"--row with a sign and leading zeros",
+         {"field", "--json", "--row=+0000000000000000000001", "2009", "6000016"}, 0,
+         {"6000016 found"}, {}},
+        {"--row past the largest",
+         {"field", "--json", "--row", "99999999999999999999", "2009", "6000016"}, 2, {},
+         {"vemo-host: --row 99999999999999999999 is too large (at most 9223372036854775807)"}},
+        {"--form below the smallest",
+         {"field", "--json", "--form", "-9223372036854775809", "2009", "6000016"}, 2, {},
+         {"vemo-host: --form -9223372036854775809 is too small (at least "
+          "-9223372036854775808)"}},
+        {"a year with leading zeros", {"forms", "--json", "0000000000000000002009"}, 0,
+         {"form ESt1A", "form EUER"}, {}},
+        {"a year past the largest", {"field", "--json", "20090000000000000000", "6000016"}, 2, {},
+         {"vemo-host: YEAR 20090000000000000000 is too large (at most 9223372036854775807)"}},
+        {"a year that is no number keeps its words", {"forms", "--json", "2009x"}, 2, {},
+         {"vemo-host: YEAR must be a number, not \"2009x\""}},
+        // An unknown command is named, with the commands there are.
+        {"a misspelt command", {"chek", jahr2011, naechste}, 2, {},
+         {"vemo-host: unknown command \"chek\"; the commands are check, field, forms and plugin"}},
+        {"a command after --plugin PATH", {"--plugin", PRUVO_MODULE_PATH, "forsm", "2009"}, 2, {},
+         {"vemo-host: unknown command \"forsm\"; the commands are check, field, forms and "
+          "plugin"}},
+        // An on/off option takes no value, however the value is spelt.
+        {"--quiet=false", {"check", "--json", "--quiet=false", jahr2011, naechste}, 2, {},
+         {"vemo-host: --quiet takes no value: write --quiet, not --quiet=false"}},
+        {"--quiet=yes", {"check", "--quiet=yes", "--json", jahr2011, naechste}, 2, {},
+         {"vemo-host: --quiet takes no value: write --quiet, not --quiet=yes"}},
+        {"--json=1", {"check", "--json=1", jahr2011, naechste}, 2, {},
+         {"vemo-host: --json takes no value: write --json, not --json=1"}},
+        {"--log= after the files", {"check", "--json", jahr2011, naechste, "--log="}, 2, {},
+         {"vemo-host: --log takes no value: write --log, not --log="}},
+        {"--json=true of field", {"field", "--json=true", "2009", "6000016"}, 2, {},
+         {"vemo-host: --json takes no value: write --json, not --json=true"}},
+        {"--help=1 gives no help", {"check", "--help=1", jahr2011, naechste}, 2, {},
+         {"vemo-host: --help takes no value: write --help, not --help=1"}},
     };
     // clang-format on
     for (Fall const& f : faelle) {
@@ -142,11 +267,10 @@ TEST(BadCommandLine, JedeZeileGanzAbgelehntOderJedeDateiGeprueft) {
         EXPECT_EQ(dateienUndUrteile(lauf), f.dateien) << lauf;
         std::vector<std::string> zeilen = lauf.errLines();
         std::vector<std::string> soll = f.fehler;
-        if (f.dateien.empty()) {
-            // Refused as a whole: the reason, then the usage.
+        if (f.dateien.empty() && f.status == 2) {
+            // Refused as a whole: the reason, then the usage of the command given.
             EXPECT_TRUE(lauf.out.empty()) << lauf;
-            soll.push_back("usage: ");
-            if (zeilen.size() > 2) zeilen.resize(2);
+            for (std::string const& z : verwendung(f.args)) soll.push_back(z);
         }
         EXPECT_EQ(anfaenge(zeilen, soll), soll) << lauf;
         if (lauf.lines.empty()) continue;

@@ -62,6 +62,7 @@ struct Fall {
     std::string pfad = {};  // a path to check instead of a file with `text`
     std::string zwilling = {};  // for a checked file: a file whose result it must give
     std::string grenze = {};  // a resource limit of prlimit for the run, e.g. "--stack=262144"
+    long weitere = -1;  // for a file refused by line: the refusals not shown, when not -1
 };
 
 // Limits that AddressSanitizer cannot run under.
@@ -95,7 +96,31 @@ void pruefe(Fall const& f, std::string const& pfad) {
         return;
     }
     if (f.zeile != 0) {
-        e2e::expectRefused(lauf, pfad, f.zeile > 0 ? f.zeile : 0, "");
+        if (f.weitere < 0) {
+            e2e::expectRefused(lauf, pfad, f.zeile > 0 ? f.zeile : 0, "");
+        } else {
+            // More than 50: the first 50 by line shown, from the first refusal's line on, the
+            // others counted, on standard error and in the JSON object.
+            EXPECT_EQ(lauf.status, 2) << lauf;
+            EXPECT_TRUE(e2e::hasErrLine(lauf, pfad + ":" + std::to_string(f.zeile) + ": ", ""))
+                << lauf;
+            EXPECT_TRUE(
+                e2e::hasErrLine(lauf, pfad + ": ",
+                                "and " + std::to_string(f.weitere) + " more refusals, not shown"))
+                << lauf;
+            ASSERT_EQ(lauf.lines.size(), 2u) << lauf;
+            json const& abgelehnt = lauf.lines[0];
+            EXPECT_EQ(e2e::schluessel(abgelehnt), e2e::refusedKeys()) << abgelehnt.dump();
+            EXPECT_EQ(abgelehnt.value("verdict", ""), "refused");
+            EXPECT_EQ(abgelehnt.value("line", 0L), f.zeile) << abgelehnt.dump();
+            EXPECT_EQ(abgelehnt.value("errors_not_shown", -1L), f.weitere) << abgelehnt.dump();
+            json const liste = abgelehnt.value("errors", json::array());
+            ASSERT_EQ(liste.size(), 50u) << abgelehnt.dump();
+            for (size_t i = 0; i < liste.size(); ++i)
+                EXPECT_EQ(liste[i].value("line", 0L), f.zeile + static_cast<long>(i))
+                    << abgelehnt.dump();
+            e2e::expectNextCaseChecked(lauf.lines[1]);
+        }
         // Every refusal is of a kind of the reader's table.
         if (!lauf.lines.empty()) {
             for (auto const& m : lauf.lines[0].value("errors", json::array())) {
@@ -156,6 +181,14 @@ std::string sechzehnMiB(std::string const& anfang, std::string const& element,
 }
 
 // A value nested n deep in inline tables: { a = { a = ... 1 } }.
+// The text n times.
+std::string wiederholt(std::string const& text, size_t n) {
+    std::string s;
+    s.reserve(text.size() * n);
+    for (size_t i = 0; i < n; ++i) s += text;
+    return s;
+}
+
 std::string verschachtelt(size_t n) {
     std::string s;
     for (size_t i = 0; i < n; ++i) s += "{ a = ";
@@ -355,6 +388,36 @@ std::vector<Fall> textFaelle() {
         {"a row beyond the field's last", inForm1("6000301 = { 2 = \"1,00\" }"), 3},
         {"a malformed date", inForm1("6000303 = \"2009-12-31\""), 3},
         {"a malformed day", inForm1("6000302 = \"29.02.\""), 3},
+        // Lines: a one-line string cannot go on past its line end, also not by a backslash;
+        // the scan stops there as the parser does, with every line before counted, so the
+        // array below it is not what is refused.
+        {"a one-line string broken by a backslash at its line end, an array below it",
+         "year = 2009\nx = \"a\\\n\"\ny = []\n", 2},
+        {"a backslash at a line end in a multi-line string, an array below it",
+         "year = 2009\nx = \"\"\"a\\\nb\"\"\"\ny = []\n", 4},
+        // Broken UTF-8 is refused at the line of its byte.
+        {"broken UTF-8 at the start of a line",
+         "year = 2009\n[[form]]\n\xFF"
+         "6000016 = \"x\"\n",
+         3},
+        {"broken UTF-8 in the middle of a line", inForm1("6000016 = \"a\xFF\""), 3},
+        {"a UTF-8 sequence cut by a line end", "year = 2009\n[[form]]\n6000016 = \"a\xC3\n", 3},
+        {"broken UTF-8 at the start of a line after a blank line", "year = 2009\n\n\xC0\x80 = 1\n",
+         3},
+        // Many refusals cost no more than the text: the first 50 are kept, the rest counted.
+        // 3.3 million lines of x=[] (16.5 MB) under 43 MB, about twice their size and the
+        // 10 MB in which the case after them is checked.
+        {"16.5 MB of x=[] lines under 43 MB", "year = 2009\n" + wiederholt("x=[]\n", 3300000), 2,
+         "", "", "--as=43000000", 3300000 - 50},
+        {"[[x]] 2.8 million times under 43 MB", "year = 2009\n" + wiederholt("[[x]]\n", 2796000), 2,
+         "", "", "--as=43000000", 2796000 - 50},
+        {"a.b.c.d=1 1.6 million times under 43 MB",
+         "year = 2009\n" + wiederholt("a.b.c.d=1\n", 1600000), 2, "", "", "--as=43000000",
+         1600000 - 50},
+        {"51 arrays: the 51st counted", "year = 2009\n" + wiederholt("x=[]\n", 51), 2, "", "", "",
+         1},
+        // Nothing large on the stack: the case is read and checked with a stack of 80 KB.
+        {"a sound case on a stack of 80 KB", einfach, 0, "", einfach, "--stack=81920"},
     };
 
     // Every wrong TOML type at every place that takes a value.
@@ -406,6 +469,8 @@ std::vector<Fall> textFaelle() {
 
 TEST(BadInput, JedeDateiAbgelehntMitZeileOderGeprueftUndDieNaechsteLaeuft) {
     for (auto const& f : textFaelle()) {
+        // (Not even written where the run would not be made.)
+        if (mitAsan && istAdressraumGrenze(f.grenze)) continue;
         if (!f.pfad.empty()) {
             pruefe(f, f.pfad);
             continue;
@@ -541,6 +606,9 @@ TEST(BadInput, JedeDokumentierteAblehnungGibtEinFallDerTabelle) {
     std::vector<std::string> argumente = {"check", "--json"};
     for (auto const& f : faelle) {
         if (f.zeile == 0 || f.zeile == FEHLER) continue;
+        // The files of millions of refusals hold the memory they cost; their kinds are given
+        // by small files as well.
+        if (f.weitere > 1000) continue;
         if (f.pfad.empty()) {
             dateien.push_back(std::make_unique<e2e::CaseFile>(f.text));
             argumente.push_back(dateien.back()->path());

@@ -381,7 +381,8 @@ TEST(CoreE2e, ZweiFaelleNacheinander) {
 // The 50th call of the plug-in into the host fails in the first case, while the formal
 // normalisation asks for 0200003 (after the transformation, the header check and two
 // dialog updates). The dialog is still closed. The header check of the second case fails
-// after fewer than 50 calls, so it is checked as usual.
+// after fewer than 50 calls, so it is checked as usual, with a warning that no fault was
+// injected into it, which names its calls.
 TEST(CoreE2e, FehlerEndetNurEinenFall) {
     e2e::HostRun const r = e2e::runHost({"check", "--json", "--log", "--fail-at", "50",
                                          e2e::casePath("core/ohne_formular_2006.toml"),
@@ -397,8 +398,21 @@ TEST(CoreE2e, FehlerEndetNurEinenFall) {
 
     erwarteVorsatzFehler(r.lines[1]);
 
-    // Both runs close their dialog themselves: the host never has to.
-    std::vector<std::string> const zeilen = laufZeilen(r);
+    // Both runs close their dialog themselves: the host never has to. The second run's
+    // last line is the warning.
+    std::vector<std::string> zeilen = laufZeilen(r);
+    ASSERT_FALSE(zeilen.empty()) << r;
+    std::string const warnung = zeilen.back();
+    zeilen.pop_back();
+    std::string const anfang = e2e::casePath("core/vorsatz_art_2.toml") +
+                               ": warning: --fail-at 50 injected no fault: the plug-in made ";
+    std::string const ende = " calls into the host for this file";
+    ASSERT_EQ(warnung.rfind(anfang, 0), 0u) << r;
+    ASSERT_GT(warnung.size(), anfang.size() + ende.size()) << r;
+    EXPECT_EQ(warnung.substr(warnung.size() - ende.size()), ende) << r;
+    long const aufrufe = std::stol(warnung.substr(anfang.size()));
+    EXPECT_GT(aufrufe, 1) << r;
+    EXPECT_LT(aufrufe, 50) << r;
     std::vector<std::string> erwartet = bisFormalePruefung(true, true);
     erwartet.push_back(DIALOG_CLOSE);
     std::vector<std::string> const zweiterLauf = vorsatzFehlerLauf(true);

@@ -1,5 +1,6 @@
 // Field information through vemo-host: `field --json` and `forms --json` answered by the
 // plug-in's field-information service, and case files refused against its master data.
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ json euer(char const* feld, char const* sb, char const* kz, bool fuehrende0, int
 
 json fehlt(char const* feld) { return json{{"field", feld}, {"found", false}}; }
 
+// A key or a row refused in the words of `check`.
+json abgelehnt(std::string const& feld, std::string const& text) {
+    return json{{"field", feld}, {"found", false}, {"error", text}};
+}
+
 struct FeldCase {
     int jahr;
     char const* feld;
@@ -66,7 +72,7 @@ TEST(FeldinfoField, FelderJeJahr) {
         {2008, "6007395", euer("6007395", "40", "435", false, 0, 1, 0, D9)},
         {2009, "6007395", euer("6007395", "40", "436", false, 0, 1, 0, D20)},
         {2009, "6999999", fehlt("6999999")},
-        {2009, "600010", fehlt("600010")},
+        {2009, "600010", abgelehnt("600010", "field key '600010' is not seven digits")},
     };
     for (FeldCase const& c : cases) {
         e2e::HostRun const lauf = e2e::runHost({"field", "--json", std::to_string(c.jahr), c.feld});
@@ -123,11 +129,13 @@ TEST(FeldinfoField, MehrereSchluesselInDerGegebenenFolge) {
 }
 
 TEST(FeldinfoField, ZeileUndFormular) {
-    // A further row of a single field has no code numbers of its own.
+    // A further row of a single field, which the service answers without code numbers of its
+    // own (tests/unit/feldinfo), is refused as `check` refuses it in a case file.
     e2e::HostRun const zeile2 = e2e::runHost({"field", "--json", "--row", "2", "2009", "6000101"});
-    EXPECT_EQ(zeile2.status, 0) << zeile2;
+    EXPECT_EQ(zeile2.status, 1) << zeile2;
     ASSERT_EQ(zeile2.lines.size(), 1u) << zeile2;
-    EXPECT_EQ(zeile2.lines[0], euer("6000101", "", "", false, 0, 1, 0, D18))
+    EXPECT_EQ(zeile2.lines[0],
+              abgelehnt("6000101", "row 2 of 6000101 is beyond the field's last row 1"))
         << zeile2.lines[0].dump();
     // The master data answer for form 1 only.
     e2e::HostRun const formular2 =
@@ -180,6 +188,78 @@ TEST(FeldinfoField, JahrAusserhalbDerTabellen) {
                                    " is not registered by the plug-in for case type 77";
         EXPECT_EQ(lauf.err.rfind(anfang, 0), 0u) << anfang << lauf;
     }
+}
+
+// Where `check` refuses a key or a row of a case file, `field` refuses it in the same words
+// (and counts it as a key not found, status 1); a key is shown as given, escaped as file names
+// are, so that distinct keys stay distinct. After each refused key a sound one is still asked.
+TEST(FeldinfoField, SchluesselUndZeilenWieCheck) {
+    json const gefunden6000301 = euer("6000301", "20", "113", false, 0, 1, 0, D18);
+    json const zeile99von6007038 = euer("6007038", "", "", false, 0, 99, 0, D20);
+    struct Fall {
+        char const* was;
+        std::vector<std::string> argumente;
+        std::vector<json> erwartet;
+    } const faelle[] = {
+        {"six digits",
+         {"2009", "600030", "6000301"},
+         {abgelehnt("600030", "field key '600030' is not seven digits"), gefunden6000301}},
+        {"eight digits and a letter",
+         {"2009", "60003010", "600030a", "6000301"},
+         {abgelehnt("60003010", "field key '60003010' is not seven digits"),
+          abgelehnt("600030a", "field key '600030a' is not seven digits"), gefunden6000301}},
+        {"row 2 of a single field, then a table field",
+         {"--row", "2", "2009", "6000301", "6007038"},
+         {abgelehnt("6000301", "row 2 of 6000301 is beyond the field's last row 1"),
+          euer("6007038", "", "", false, 0, 99, 0, D20)}},
+        {"row 99: beyond a single field, the last of a table field",
+         {"--row", "99", "2009", "6000301", "6007038"},
+         {abgelehnt("6000301", "row 99 of 6000301 is beyond the field's last row 1"),
+          zeile99von6007038}},
+        {"row 100 of a table field: the key first, then the row",
+         {"--row", "100", "2009", "600030", "6007038"},
+         {abgelehnt("600030", "field key '600030' is not seven digits"),
+          abgelehnt("6007038",
+                    "row key '100' of 6007038 is not a number from 1 to 99 without "
+                    "leading zero")}},
+        {"row 0",
+         {"--row", "0", "2009", "6007038"},
+         {abgelehnt("6007038",
+                    "row key '0' of 6007038 is not a number from 1 to 99 without "
+                    "leading zero")}},
+        {"distinct keys stay distinct",
+         {"2009", "\xFF", "\xC3\xBF", "\xE2\x82\xAC", "a\\b", "6000301"},
+         {abgelehnt("\\xff", "field key '\\xff' is not seven digits"),
+          abgelehnt("\xC3\xBF", "field key '\xC3\xBF' is not seven digits"),
+          abgelehnt("\xE2\x82\xAC", "field key '\xE2\x82\xAC' is not seven digits"),
+          abgelehnt("a\\\\b", "field key 'a\\\\b' is not seven digits"), gefunden6000301}},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::vector<std::string> argumente = {"field", "--json"};
+        argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
+        e2e::HostRun const lauf = e2e::runHost(argumente);
+        EXPECT_EQ(lauf.status, 1) << lauf;
+        EXPECT_TRUE(lauf.err.empty()) << lauf;
+        EXPECT_EQ(json(lauf.lines), json(f.erwartet)) << lauf;
+    }
+    // For a person: the refusal stands in the key's row, the key escaped as a file name is.
+    e2e::HostRun const mensch =
+        e2e::runHost({"field", "2009", "600030", "\xFF", "a\tb", "6000301"});
+    EXPECT_EQ(mensch.status, 1) << mensch;
+    std::vector<std::string> zeilen;
+    for (size_t a = 0, e; a < mensch.out.size(); a = e + 1) {
+        e = mensch.out.find('\n', a);
+        if (e == std::string::npos) e = mensch.out.size();
+        std::string z = mensch.out.substr(a, e - a);
+        while (!z.empty() && z.back() == ' ') z.pop_back();
+        zeilen.push_back(z);
+    }
+    ASSERT_EQ(zeilen.size(), 5u) << mensch;
+    EXPECT_EQ(zeilen[1], "600030   field key '600030' is not seven digits") << mensch;
+    EXPECT_EQ(zeilen[2], "\\xff     field key '\\xff' is not seven digits") << mensch;
+    EXPECT_EQ(zeilen[3], "a\\tb     field key 'a\\tb' is not seven digits") << mensch;
+    EXPECT_EQ(zeilen[4].rfind("6000301  EUER ", 0), 0u) << mensch;
 }
 
 TEST(FeldinfoForms, FormulareJeJahr) {
@@ -301,6 +381,60 @@ TEST(FeldinfoAblehnung, AllowUnknownWarnt) {
         e2e::runHost({"check", "--json", "--allow-unknown", zahl.path()});
     EXPECT_EQ(abgelehnt.status, 2) << abgelehnt;
     EXPECT_NE(abgelehnt.err.find(zahl.path() + ":3: "), std::string::npos) << abgelehnt;
+}
+
+// The examples of the table of value formats in docs/case-file.md are what a case can hold: each
+// value of the column "for example" is taken, each of the column "refused" is refused by its
+// line, in a field of that format in each year that has one.
+TEST(FeldinfoAblehnung, WertbeispieleDerSeite) {
+    struct Zeile {
+        char const* anfang;  // the start of the table row
+        char const* kennzahl;  // a field of the format
+        std::vector<char const*> jahre;  // the years with that field
+    } const zeilen[] = {
+        {"| amounts and numbers", "6000301", {"2009"}},
+        {"| dates `TT.MM.JJJJ`", "6000303", {"2009"}},
+        {"| days `TT.MM.`", "6000302", {"2009", "2010"}},
+    };
+    std::ifstream seite(e2e::sourcePath("docs/case-file.md"));
+    std::vector<std::string> tabelle;
+    for (std::string z; std::getline(seite, z);) tabelle.push_back(z);
+    std::regex const wert("`(\"[^`]*\")`");
+    for (Zeile const& z : zeilen) {
+        std::string zeile;
+        for (std::string const& t : tabelle)
+            if (t.rfind(z.anfang, 0) == 0) zeile = t;
+        ASSERT_FALSE(zeile.empty()) << "docs/case-file.md has no row " << z.anfang;
+        // | format | write | for example | refused |
+        size_t const beispielAnfang = zeile.find(" | ", zeile.find(" | ", 2) + 3);
+        size_t const abgelehntAnfang = zeile.find(" | ", beispielAnfang + 3);
+        ASSERT_NE(abgelehntAnfang, std::string::npos) << zeile;
+        for (bool abgelehnt : {false, true}) {
+            std::string const spalte =
+                abgelehnt ? zeile.substr(abgelehntAnfang)
+                          : zeile.substr(beispielAnfang, abgelehntAnfang - beispielAnfang);
+            size_t anzahl = 0;
+            for (std::sregex_iterator i(spalte.begin(), spalte.end(), wert), ende; i != ende;
+                 ++i, ++anzahl) {
+                for (char const* jahr : z.jahre) {
+                    std::string const belegung = std::string(z.kennzahl) + " = " + (*i)[1].str();
+                    SCOPED_TRACE(std::string(jahr) + ": " + belegung);
+                    e2e::CaseFile const fall(std::string("year = ") + jahr + "\n[[form]]\n" +
+                                             belegung + "\n");
+                    e2e::HostRun const lauf = e2e::runHost({"check", "--json", fall.path()});
+                    ASSERT_EQ(lauf.lines.size(), 1u) << lauf;
+                    if (abgelehnt) {
+                        EXPECT_EQ(lauf.status, 2) << lauf;
+                        EXPECT_EQ(lauf.lines[0].value("line", 0), 3) << lauf;
+                    } else {
+                        EXPECT_NE(lauf.status, 2) << lauf;
+                        EXPECT_TRUE(lauf.lines[0].contains("findings")) << lauf;
+                    }
+                }
+            }
+            EXPECT_GT(anzahl, 0u) << zeile;
+        }
+    }
 }
 
 }  // namespace

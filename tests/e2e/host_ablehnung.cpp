@@ -303,4 +303,55 @@ TEST(HostAblehnung, DateinameMitSteuerzeichenWirdMaskiert) {
     EXPECT_EQ(lauf.out.find('\t'), std::string::npos) << lauf;
 }
 
+// Of more than 50 refusals the first 50 by line are shown, also when the later steps of the
+// reading find refusals at earlier lines than the steps before them: here the checks against
+// the master data find rows beyond the last in lines 3 to 32, after the reading of the keys
+// found six-digit keys in lines 33 to 62. The other 10 are counted, on standard error and in
+// the JSON object; the next file is still checked.
+TEST(HostAblehnung, DieErstenFuenfzigNachZeileDieAnderenGezaehlt) {
+    std::string text = "year = 2009\n[[form]]\n";
+    for (int zeile = 2; zeile <= 31; ++zeile)
+        text += "6000301." + std::to_string(zeile) + " = \"1,00\"\n";
+    for (int k = 10; k <= 39; ++k) text += "6000" + std::to_string(k) + " = \"1\"\n";
+    e2e::CaseFile fall(text);
+    std::vector<std::string> erwartet;
+    for (long zeile = 3; zeile <= 32; ++zeile)
+        erwartet.push_back("row " + std::to_string(zeile - 1) +
+                           " of 6000301 is beyond the field's last row 1");
+    for (long zeile = 33; zeile <= 52; ++zeile)
+        erwartet.push_back("field key '6000" + std::to_string(zeile - 23) +
+                           "' is not seven digits");
+
+    e2e::HostRun const lauf = e2e::runHost({"check", "--json", fall.path(), naechste});
+    EXPECT_EQ(lauf.status, 2) << lauf;
+    ASSERT_EQ(lauf.lines.size(), 2u) << lauf;
+    json const& abgelehnt = lauf.lines[0];
+    EXPECT_EQ(e2e::schluessel(abgelehnt), e2e::refusedKeys()) << abgelehnt.dump();
+    EXPECT_EQ(abgelehnt.value("verdict", ""), "refused");
+    EXPECT_EQ(abgelehnt.value("line", 0L), 3) << abgelehnt.dump();
+    e2e::expectNextCaseChecked(lauf.lines[1]);
+    EXPECT_EQ(abgelehnt.value("errors_not_shown", -1), 10) << lauf;
+    json const fehler = abgelehnt.value("errors", json::array());
+    ASSERT_EQ(fehler.size(), erwartet.size()) << lauf;
+    std::string alle;
+    for (size_t i = 0; i < erwartet.size(); ++i) {
+        EXPECT_EQ(fehler[i].value("line", 0L), static_cast<long>(i) + 3) << fehler[i].dump();
+        EXPECT_EQ(fehler[i].value("message", ""), erwartet[i]) << fehler[i].dump();
+        alle += (i ? "; " : "") + fall.path() + ":" + std::to_string(i + 3) + ": " + erwartet[i];
+    }
+    EXPECT_EQ(abgelehnt.value("error", ""), alle);
+
+    // For a person: the same 50 lines in order, then the count.
+    e2e::HostRun const mensch = e2e::runHost({"check", fall.path(), naechste});
+    EXPECT_EQ(mensch.status, 2) << mensch;
+    std::vector<std::string> soll;
+    for (size_t i = 0; i < erwartet.size(); ++i)
+        soll.push_back(fall.path() + ":" + std::to_string(i + 3) + ": " + erwartet[i]);
+    soll.push_back(fall.path() + ": and 10 more refusals, not shown");
+    std::vector<std::string> ist;
+    for (std::string const& z : mensch.errLines())
+        if (z.rfind(fall.path(), 0) == 0) ist.push_back(z);
+    EXPECT_EQ(ist, soll) << mensch;
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "e2e/doku_seiten.h"
 #include "e2e/host_run.h"
 
 namespace {
@@ -75,6 +76,45 @@ TEST(HostBedienung, HilfeErklaertJedeOption) {
     }
 }
 
+// The words of a text, blanks and line ends aside.
+std::vector<std::string> woerter(std::vector<std::string> const& zeilen) {
+    std::vector<std::string> w;
+    for (std::string const& z : zeilen) {
+        std::istringstream in(z);
+        std::string wort;
+        while (in >> wort) w.push_back(wort);
+    }
+    return w;
+}
+
+// The usage in the README's "Using vemo-host" is the one the program prints after a wrong
+// command line (a new command forgotten in the one or the other fails here).
+TEST(HostBedienung, VerwendungImReadmeIstDieDesProgramms) {
+    std::vector<std::string> const readme = e2e::dateiZeilen(e2e::sourcePath("README.md"));
+    std::vector<std::string> block;
+    bool drin = false;
+    for (std::string const& z : readme) {
+        if (z == "## Using vemo-host") {
+            drin = true;
+        } else if (drin && z.rfind("    ", 0) == 0) {
+            block.push_back(z);
+        } else if (drin && !block.empty()) {
+            break;
+        }
+    }
+    ASSERT_FALSE(block.empty()) << "README.md shows no usage under \"## Using vemo-host\"";
+    e2e::HostRun const lauf = e2e::runHost({});
+    EXPECT_EQ(lauf.status, 2) << lauf;
+    std::vector<std::string> fehler = lauf.errLines();
+    ASSERT_GE(fehler.size(), 2u) << lauf;
+    EXPECT_EQ(fehler.front(), "vemo-host: no command given") << lauf;
+    fehler.erase(fehler.begin());
+    std::vector<std::string> programm = woerter(fehler);
+    ASSERT_EQ(programm.front(), "usage:") << lauf;
+    programm.erase(programm.begin());
+    EXPECT_EQ(woerter(block), programm) << lauf;
+}
+
 // --version: the host's version, then the plug-in's file and its two version texts.
 TEST(HostBedienung, VersionNenntHostUndPlugin) {
     e2e::HostRun lauf = e2e::runHost({"--version"});
@@ -115,6 +155,46 @@ TEST(HostBedienung, PluginPfadLaedtDiesesModul) {
     e2e::HostRun version = e2e::runHost({"--plugin", ordner.path(), "--version"});
     EXPECT_EQ(version.status, 2) << version;
     EXPECT_EQ(version.out, "vemo-host 17.4.6\n") << version;
+}
+
+// "--" before the command: the first argument after it is the command, every one after that
+// an operand of it, options included.
+TEST(HostBedienung, ZweiStricheVorDemBefehl) {
+    struct Fall {
+        std::vector<std::string> args;
+        int status;
+        std::vector<std::string> aus;  // lines that standard output holds, in this order
+        std::string fehler;  // the first line of standard error
+    };
+    // clang-format off
+    std::vector<Fall> const faelle = {
+        {{"--", "check", "--json", vorsatz2}, 2,
+         {"== --json", "--json: REFUSED, not checked", "== " + vorsatz2,
+          vorsatz2 + ": NOT PASSED (validate 1)",
+          "summary: 2 files, 0 passed, 1 with findings, 1 refused, 0 errors"},
+         "--json: cannot be read: No such file or directory"},
+        {{"--", "forms", "2009"}, 0, {"ESt1A  77001", "EUER   77002"}, ""},
+        {{"--", "--json", "forms", "2009"}, 2, {},
+         "vemo-host: unknown command \"--json\"; the commands are check, field, forms and plugin"},
+        {{"--"}, 2, {}, "vemo-host: no command given"},
+    };
+    // clang-format on
+    for (Fall const& f : faelle) {
+        e2e::HostRun const lauf = e2e::runHost(f.args);
+        EXPECT_EQ(lauf.status, f.status) << lauf;
+        std::istringstream in(lauf.out);
+        std::string zeile;
+        size_t naechste = 0;
+        while (std::getline(in, zeile))
+            if (naechste < f.aus.size() && zeile == f.aus[naechste]) ++naechste;
+        EXPECT_EQ(naechste, f.aus.size())
+            << "missing: " << (naechste < f.aus.size() ? f.aus[naechste] : "") << lauf;
+        if (f.aus.empty()) {
+            EXPECT_TRUE(lauf.out.empty()) << lauf;
+        }
+        std::vector<std::string> const fehler = lauf.errLines();
+        EXPECT_EQ(fehler.empty() ? std::string() : fehler.front(), f.fehler) << lauf;
+    }
 }
 
 // After several files a person gets one summary line; --quiet leaves out the files that

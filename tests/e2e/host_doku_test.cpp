@@ -2,7 +2,10 @@
 // case files (vemo-host checks each of them, none is refused), every example command of a page
 // shows what a run of vemo-host shows (see e2e/doku_seiten.h), and every file a page names is
 // there.
+#include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,7 +69,7 @@ TEST(HostDoku, BeispieleZeigenWasDerLaufZeigt) {
 // is built), links to the page's folder.
 TEST(HostDoku, GenannteDateienGibtEs) {
     for (char const* seite : {"README.md", "docs/case-file.md", "docs/output.md",
-                              "docs/performance.md", "docs/fuzzing.md"}) {
+                              "docs/performance.md", "docs/fuzzing.md", "docs/changing.md"}) {
         std::string const ordner = std::string(seite).find('/') == std::string::npos ? "" : "docs/";
         e2e::DokuPfade const pfade = e2e::dokuPfade(sourcePath(seite));
         EXPECT_FALSE(pfade.pfade.empty() && pfade.links.empty()) << seite << " cannot be read";
@@ -77,6 +80,33 @@ TEST(HostDoku, GenannteDateienGibtEs) {
         for (std::string const& l : pfade.links)
             EXPECT_TRUE(e2e::gibtEs(sourcePath(ordner + l))) << seite << " links " << l;
     }
+}
+
+// docs/changing.md names, for each change, the test that fails when a step is forgotten: each
+// test it names (`Suite.Name`) is defined in tests/.
+TEST(HostDoku, DieGenanntenTestsGibtEs) {
+    std::set<std::string> definiert;
+    std::regex const test("TEST(?:_F|_P)?\\(\\s*([A-Za-z0-9_]+),\\s*([A-Za-z0-9_]+)\\)");
+    for (auto const& eintrag : std::filesystem::recursive_directory_iterator(sourcePath("tests"))) {
+        if (!eintrag.is_regular_file() || eintrag.path().extension() != ".cpp") continue;
+        std::ifstream in(eintrag.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string const inhalt = text.str();
+        for (std::sregex_iterator it(inhalt.begin(), inhalt.end(), test), ende; it != ende; ++it)
+            definiert.insert((*it)[1].str() + "." + (*it)[2].str());
+    }
+    std::regex const genannt("`([A-Z][A-Za-z0-9]*\\.[A-Z][A-Za-z0-9]*)`");
+    size_t anzahl = 0;
+    for (std::string const& zeile : e2e::dateiZeilen(sourcePath("docs/changing.md"))) {
+        for (std::sregex_iterator it(zeile.begin(), zeile.end(), genannt), ende; it != ende; ++it) {
+            ++anzahl;
+            EXPECT_EQ(definiert.count((*it)[1].str()), 1u)
+                << "docs/changing.md names the test " << (*it)[1]
+                << ", which tests/ does not define";
+        }
+    }
+    EXPECT_GT(anzahl, 0u) << "docs/changing.md names no test";
 }
 
 }  // namespace

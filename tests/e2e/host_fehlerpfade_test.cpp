@@ -5,7 +5,8 @@
 //
 // What the stand-in does, in every mode that reaches validate with a finding: rule 7,
 // result 600035 on 6000016 at form 1, row 1; in the throwing modes also one write, "12,50"
-// into 6001201 at form 2, row 3, before the throw.
+// into 6001201 at form 2, row 3, before the throw. Both case files below give 6000016 at
+// line 5, which the finding names.
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -76,7 +77,7 @@ size_t anzahlMit(std::vector<std::string> const& zeilen, std::string const& wort
     return n;
 }
 
-json const befund = e2e::single("7", 600035, "6000016", 1, 1);
+json const befund = e2e::at(e2e::single("7", 600035, "6000016", 1, 1), 5);
 json const schreiben = e2e::written("6001201", 2, 3, "12,50");
 
 // "Prüfung abgebrochen": the plug-in's Latin-1 text as UTF-8.
@@ -151,6 +152,9 @@ TEST(HostFehlerpfade, JederModusMitStatusMeldungenUndDemNaechstenFall) {
          {geworfen({"VemoException", "4711", vemoText}), bestanden()}, 2},
         {"throw-std", "throw-std,pass", {geworfen({"Lauf abgebrochen"}), bestanden()}, 2},
         {"throw-int", "throw-int,pass", {geworfen({}), bestanden()}, 2},
+        // Out of memory inside validate is said as every exhaustion of memory is.
+        {"throw-bad-alloc", "throw-bad-alloc,pass",
+         {geworfen({"out of memory while the file was read or checked"}), bestanden()}, 2},
         {"throw twice", "throw-std", {geworfen({"Lauf abgebrochen"}), geworfen({"Lauf abgebrochen"})},
          2},
         {"2 after 1 outranks", "fail,throw-int", {nichtBestanden(), geworfen({})}, 2},
@@ -257,8 +261,8 @@ TEST(HostFehlerpfade, AbgebrochenerLaufFuerEinenMenschen) {
         std::vector<std::string> w;
         std::string s;
         while (woerter >> s) w.push_back(s);
-        if (w ==
-            std::vector<std::string>{"600035", "7", "single", "6000016", "1", "1", "\"Schmidt\""})
+        if (w == std::vector<std::string>{f.pfad(0) + ":5:", "600035", "7", "single", "6000016",
+                                          "1", "1", "\"Schmidt\""})
             befundZeile = true;
         if (w == std::vector<std::string>{"6001201", "2", "3", "\"12,50\""}) schreibZeile = true;
     }

@@ -100,7 +100,9 @@ inline void readAll(int outFd, int errFd, std::string& out, std::string& err) {
 // How the two output streams of a run are caught.
 enum class Streams {
     apart,  // standard output into `out`, standard error into `err`
-    onePipe  // both into `out`, on one pipe as with 2>&1 (`err` stays empty)
+    onePipe,  // both into `out`, on one pipe as with 2>&1 (`err` stays empty)
+    errFull,  // standard output into `out`, standard error to /dev/full (2>/dev/full)
+    errClosed  // standard output into `out`, standard error closed (2>&-)
 };
 
 // Runs the program with the arguments (no shell, standard input from /dev/null) and waits
@@ -132,7 +134,15 @@ inline HostRun runProgram(std::string const& program, std::vector<std::string> c
         int devNull = open("/dev/null", O_RDONLY);
         if (devNull >= 0) dup2(devNull, 0);
         dup2(outPipe[1], 1);
-        dup2(streams == Streams::onePipe ? outPipe[1] : errPipe[1], 2);
+        if (streams == Streams::errFull) {
+            int full = open("/dev/full", O_WRONLY);
+            if (full < 0 || dup2(full, 2) < 0) _exit(127);
+            close(full);
+        } else if (streams == Streams::errClosed) {
+            close(2);
+        } else {
+            dup2(streams == Streams::onePipe ? outPipe[1] : errPipe[1], 2);
+        }
         close(outPipe[0]);
         close(outPipe[1]);
         close(errPipe[0]);
@@ -282,9 +292,17 @@ inline ::testing::AssertionResult sameList(json const& line, char const* key,
 
 }  // namespace detail
 
+// A finding with the line of the case file that it names (null: the file holds no value
+// there), as `check --json` shows it: single(...) or list(...) with at(..., 12).
+inline json at(json finding, json line) {
+    finding["line"] = std::move(line);
+    return finding;
+}
+
 // The whole ordered list of findings of one `check --json` line. A finding's "values"
-// (the values standing at its fields after the run) are compared only where the expected
-// finding names them; the rules' tests name the findings, the host's tests their values.
+// (the values standing at its fields after the run) and its "line" (where the case file
+// holds its value) are compared only where the expected finding names them; the rules'
+// tests name the findings, the host's tests their values and lines.
 inline ::testing::AssertionResult sameFindings(json const& line,
                                                std::vector<json> const& expected) {
     if (!line.is_object() || !line.contains("findings") || !line.at("findings").is_array())
@@ -292,9 +310,11 @@ inline ::testing::AssertionResult sameFindings(json const& line,
     json ohneWerte = line;
     json& got = ohneWerte.at("findings");
     for (size_t i = 0; i < got.size(); ++i) {
-        bool const erwartet =
-            i < expected.size() && expected[i].is_object() && expected[i].contains("values");
-        if (!erwartet && got[i].is_object()) got[i].erase("values");
+        for (char const* teil : {"values", "line"}) {
+            bool const erwartet =
+                i < expected.size() && expected[i].is_object() && expected[i].contains(teil);
+            if (!erwartet && got[i].is_object()) got[i].erase(teil);
+        }
     }
     return detail::sameList(ohneWerte, "findings", expected);
 }

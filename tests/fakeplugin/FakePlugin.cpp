@@ -14,6 +14,7 @@
 //     throw-vemo           one finding, one write, then throws VemoException 4711
 //     throw-std            one finding, one write, then throws std::runtime_error
 //     throw-int            one finding, one write, then throws an int
+//     throw-bad-alloc      one finding, one write, then throws std::bad_alloc
 //     answer0-finding      one finding, answers 0
 //     answer1-none         no finding, answers 1
 //     dialog-open          opens the progress dialog, never closes it, answers 0
@@ -38,6 +39,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <list>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -79,9 +81,9 @@ bool hatModus(char const* name) {
 }
 
 bool istValidateModus(std::string const& m) {
-    static char const* const namen[] = {"pass",         "fail",       "throw-vemo",
-                                        "throw-std",    "throw-int",  "answer0-finding",
-                                        "answer1-none", "dialog-open"};
+    static char const* const namen[] = {"pass",         "fail",        "throw-vemo",
+                                        "throw-std",    "throw-int",   "answer0-finding",
+                                        "answer1-none", "dialog-open", "throw-bad-alloc"};
     for (char const* n : namen)
         if (m == n) return true;
     return false;
@@ -132,7 +134,8 @@ public:
             befund(ergebnis);
             return 1;
         }
-        if (modus == "throw-vemo" || modus == "throw-std" || modus == "throw-int") {
+        if (modus == "throw-vemo" || modus == "throw-std" || modus == "throw-int" ||
+            modus == "throw-bad-alloc") {
             befund(ergebnis);
             schreibe(*fall);
             if (modus == "throw-vemo")
@@ -140,6 +143,7 @@ public:
                                                      "Pr\xfc"
                                                      "fung abgebrochen");
             if (modus == "throw-std") throw std::runtime_error("Lauf abgebrochen");
+            if (modus == "throw-bad-alloc") throw std::bad_alloc();
             throw 42;
         }
         if (modus == "answer0-finding") {

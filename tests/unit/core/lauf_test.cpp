@@ -1,10 +1,12 @@
-// The check run driven through the validation service, on in-memory cases.
+// The check run driven through the validation service, on in-memory cases, and its
+// progress dialog.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "checkrun/Fortschritt.h"
 #include "checkrun/PlausipruefungEuer.h"
 #include "gemeinsam/Schreibvorgaenge.h"
 #include "host/vemobasis/MemorySteuerFall.h"
@@ -12,6 +14,8 @@
 #include "host/vemoutil/HostKonfiguration.h"
 #include "plugin/PruvoValidierungsService.h"
 #include "primitives/Zugriff.h"
+#include "vemo/exception.h"
+#include "vemo/util.h"
 
 namespace {
 
@@ -59,9 +63,9 @@ TEST_F(LaufTest, VorsatzFehlerEndetDenLauf) {
         EXPECT_EQ(ergebnis.getBefunde()[0].kanal, vemo::host::Kanal::allgemein);
         EXPECT_TRUE(fall.getGeschrieben().empty());
         EXPECT_FALSE(vemo::host::isDialogOffen());
-        // The primitives still reach this run's objects.
-        EXPECT_EQ(pruvo::aktuellerSteuerFall, &fall);
-        EXPECT_EQ(pruvo::aktuellesPruefErgebnis, &ergebnis);
+        // The early return also leaves the primitives without this run's objects.
+        EXPECT_EQ(pruvo::aktuellerSteuerFall, nullptr);
+        EXPECT_EQ(pruvo::aktuellesPruefErgebnis, nullptr);
     }
 }
 
@@ -168,7 +172,113 @@ TEST_F(LaufTest, ZweiLaeufeNacheinander) {
     EXPECT_EQ(ergebnis1.getBefunde().size(), 1u);
     vergleiche(geschrieben(zweiter), {{"0100070", 1, 1, "Z"}});
     EXPECT_TRUE(erster.getGeschrieben().empty());
-    EXPECT_EQ(pruvo::aktuellerSteuerFall, &zweiter);
+    // Neither run's case stays reachable once the runs are over.
+    EXPECT_EQ(pruvo::aktuellerSteuerFall, nullptr);
+    EXPECT_EQ(pruvo::aktuellesPruefErgebnis, nullptr);
+}
+
+// A case that notes which case and collector the primitives reach when the run first asks
+// it for a header text, and may fail there as a host can.
+class BeobachtenderFall : public MemorySteuerFall {
+public:
+    BeobachtenderFall(Kopfdaten const& kopfdaten, bool scheitert)
+        : MemorySteuerFall(2006, 77, 0, kopfdaten), wirft(scheitert) {}
+    std::string getText80() override {
+        if (!gefragt) {
+            gefragt = true;
+            gesehenerFall = pruvo::aktuellerSteuerFall;
+            gesehenesErgebnis = pruvo::aktuellesPruefErgebnis;
+        }
+        if (wirft) throw std::runtime_error("host failure");
+        return MemorySteuerFall::getText80();
+    }
+    bool gefragt = false;
+    SteuerFallFeldWerte* gesehenerFall = nullptr;
+    PruefErgebnis* gesehenesErgebnis = nullptr;
+
+private:
+    bool wirft;
+};
+
+struct KontextFall {
+    char const* name;
+    char const* vorsatzArt;  // null: the header's default, which passes
+    bool wirft;
+    int antwort;  // of validate; -1 when the run ends by the exception
+};
+
+// The run publishes its own case and collector to the primitives while it runs and sets both
+// back to null however it ends, so that nothing can reach a case the host deletes after the
+// run. Before each run the pointers hold another case, which the run must not leave behind.
+TEST_F(LaufTest, KontextNurWaehrendDesLaufs) {
+    // clang-format off
+    KontextFall const faelle[] = {
+        {"passes", nullptr, false, 0},
+        {"header fails: early return", "3", false, 1},
+        {"host throws", nullptr, true, -1},
+    };
+    // clang-format on
+    for (KontextFall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        MemorySteuerFall frueher(2005, 77, 0, Kopfdaten());
+        RecordingPruefErgebnis frueheres;
+        pruvo::setzePruefKontext(&frueher, &frueheres);
+
+        Kopfdaten kopf;
+        if (f.vorsatzArt != nullptr) kopf.vorsatzArt = f.vorsatzArt;
+        BeobachtenderFall fall(kopf, f.wirft);
+        RecordingPruefErgebnis ergebnis;
+        if (f.antwort < 0) {
+            EXPECT_THROW(pruefe(fall, ergebnis), std::runtime_error);
+        } else {
+            EXPECT_EQ(pruefe(fall, ergebnis), f.antwort);
+        }
+        ASSERT_TRUE(fall.gefragt);
+        EXPECT_EQ(fall.gesehenerFall, &fall);
+        EXPECT_EQ(fall.gesehenesErgebnis, &ergebnis);
+        EXPECT_EQ(pruvo::aktuellerSteuerFall, nullptr);
+        EXPECT_EQ(pruvo::aktuellesPruefErgebnis, nullptr);
+        EXPECT_FALSE(vemo::host::isDialogOffen());
+    }
+}
+
+struct DialogFehlerFall {
+    char const* name;
+    bool schliesseSelbst;  // the run's own close (schliesse) before the destructor
+};
+
+// The host fails while the dialog is being closed, with no exception under way: the run's
+// own close passes the failure on, and the destructor neither closes a second time nor lets
+// a failure out (a throwing destructor would end the process here).
+TEST_F(LaufTest, DialogSchliessenWennDerHostFehlschlaegt) {
+    // clang-format off
+    DialogFehlerFall const faelle[] = {
+        {"closed by the run", true},
+        {"left open to the destructor", false},
+    };
+    // clang-format on
+    for (DialogFehlerFall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        vemo::host::HostKonfiguration k = vorher;
+        k.failFrom = 2;  // initDialog is call 1, closeDialog call 2
+        vemo::host::setzeKonfiguration(k);
+        vemo::host::neueDatei();
+        {
+            vemo::host::ScharfGeschaltet const scharf;
+            pruvo::Fortschritt dialog;
+            dialog.oeffne();
+            EXPECT_TRUE(dialog.istOffen());
+            if (f.schliesseSelbst) {
+                EXPECT_THROW(dialog.schliesse(), vemo::exception::VemoException);
+                EXPECT_FALSE(dialog.istOffen());
+            }
+        }
+        EXPECT_EQ(vemo::host::anzahlAufrufe(), 2);
+        // The failed close left the host's dialog open; close it for the next case.
+        vemo::host::setzeKonfiguration(vorher);
+        EXPECT_TRUE(vemo::host::isDialogOffen());
+        vemo::vemoutil::closeDialog();
+    }
 }
 
 TEST(ValidierungsService, EinzigesObjekt) {

@@ -1,7 +1,9 @@
 // The order term and the name code it is built from.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "checkrun/OrdnungsBegriff.h"
 #include "host/vemobasis/MemorySteuerFall.h"
@@ -133,11 +135,32 @@ TEST(OrdnungsBegriff, NeueIdentitaetUnd6000010) {
     }
 }
 
+// A builder of the income-surplus statement whose destructor records that it ran.
+class ProtokollierenderBegriff : public pruvo::VEMOOrdnungsBegriffEuer {
+public:
+    explicit ProtokollierenderBegriff(int* geloescht) : geloescht_(geloescht) {}
+    ~ProtokollierenderBegriff() override { ++*geloescht_; }
+
+private:
+    int* geloescht_;
+};
+
 TEST(OrdnungsBegriff, LoeschenDurchBasis) {
+    static_assert(std::has_virtual_destructor<pruvo::VEMOOrdnungsBegriff>::value,
+                  "the check run deletes its builders through the base");
+    // Deleted through the base, the most derived destructor runs, once.
+    int geloescht = 0;
     std::unique_ptr<pruvo::VEMOOrdnungsBegriff> begriff =
+        std::make_unique<ProtokollierenderBegriff>(&geloescht);
+    EXPECT_EQ(geloescht, 0);
+    begriff.reset();
+    EXPECT_EQ(geloescht, 1);
+
+    // The builder itself, through the base: the sanitizer build sees a leak or a mismatch.
+    std::unique_ptr<pruvo::VEMOOrdnungsBegriff> euer =
         std::make_unique<pruvo::VEMOOrdnungsBegriffEuer>();
-    begriff.reset();  // through the virtual destructor; ASan sees a leak or a mismatch
-    SUCCEED();
+    euer.reset();
+    EXPECT_EQ(euer, nullptr);
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ TEST(Exports, TypenWerdenAngehaengt) {
 
 struct VersionFall {
     char const* name;
-    void (*funktion)(char*);
+    vemo_version_fn funktion;
     std::string erwartet;  // with its NUL
+    std::size_t bytesImHeader;  // what the host's interface states the export writes
 };
 
 TEST(Exports, VersionstexteGenauSoLang) {
@@ -31,17 +32,22 @@ TEST(Exports, VersionstexteGenauSoLang) {
     // The expected texts end in the NUL that the version functions write.
     // NOLINTBEGIN(bugprone-string-constructor)
     VersionFall const faelle[] = {
-        {"product version", &getVemoSharedLibProductversion, std::string("17, 4, 6, 64001", 16)},
-        {"file version", &getVemoSharedLibFileversion, std::string("2013, 3, 15, 0", 15)},
+        {"product version", &getVemoSharedLibProductversion, std::string("17, 4, 6, 64001", 16),
+         VEMO_PRODUKTVERSION_BYTES},
+        {"file version", &getVemoSharedLibFileversion, std::string("2013, 3, 15, 0", 15),
+         VEMO_FILEVERSION_BYTES},
     };
     // NOLINTEND(bugprone-string-constructor)
     // clang-format on
     for (VersionFall const& f : faelle) {
         SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.bytesImHeader, f.erwartet.size());
+        EXPECT_LE(f.bytesImHeader, VEMO_VERSION_PUFFER_BYTES);
         std::vector<char> puffer(64, '\x55');
         f.funktion(puffer.data());
         EXPECT_EQ(std::string(puffer.data(), f.erwartet.size()), f.erwartet);
-        for (std::size_t i = f.erwartet.size(); i < puffer.size(); ++i) {
+        // Nothing beyond the bytes that the header states.
+        for (std::size_t i = f.bytesImHeader; i < puffer.size(); ++i) {
             EXPECT_EQ(puffer[i], '\x55') << "byte " << i;
         }
     }

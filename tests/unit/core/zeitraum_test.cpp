@@ -1,4 +1,6 @@
-// The assessment period: construction from a number and a format, and the parser.
+// The assessment period: construction from a number and a format, and the parser, in the
+// plug-in's body and in the host's.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -153,6 +155,89 @@ TEST(Veranlagungszeitraum, UeberlangeZahlBleibtImBereich) {
     tage.parseZeitraum("0599999999999", "YYTTTTTTTTTTT");
     EXPECT_EQ(tage.tag, 2147483647);
     EXPECT_EQ(tage.art, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The period's parser exists twice, as the twin bodies of one interface: the plug-in's, which
+// this program links and calls, and the host's in libvemobasis.so. The program's copy takes
+// every call made by name, the host library's own included, so the host's body is reached
+// through the library's own symbol table.
+using Parser = void (*)(Veranlagungszeitraum*, std::string const&, char const*);
+
+char const PARSER_SYMBOL[] =
+    "_ZN20Veranlagungszeitraum13parseZeitraumERKNSt7__cxx1112basic_stringIcSt11char_"
+    "traitsIcESaIcEEEPKc";
+
+void parseImProgramm(Veranlagungszeitraum* vz, std::string const& wert, char const* format) {
+    vz->parseZeitraum(wert, format);
+}
+
+Parser parserDesHosts() {
+    void* const bibliothek = dlopen("libvemobasis.so", RTLD_NOW | RTLD_NOLOAD);
+    if (bibliothek == nullptr) return nullptr;
+    void* const symbol = dlsym(bibliothek, PARSER_SYMBOL);
+    dlclose(bibliothek);
+    return reinterpret_cast<Parser>(symbol);
+}
+
+struct ParserZeile {
+    char const* name;
+    char const* wert;
+    char const* format;
+    int art, jahr, zeitraum, tag, quartal;
+};
+
+TEST(Veranlagungszeitraum, BeideRumpfeGebenDasselbe) {
+    Parser const host = parserDesHosts();
+    ASSERT_NE(host, nullptr) << dlerror();
+    // Not the program's copy: the host's body itself.
+    EXPECT_NE(reinterpret_cast<void*>(host), dlsym(RTLD_DEFAULT, PARSER_SYMBOL));
+
+    int const GROESSTE = 2147483647;
+    // clang-format off
+    ParserZeile const zeilen[] = {
+        {"four-digit year", "2005", "YYYY", 0, 2005, 0, 0, -1},
+        {"98 is 1998", "98", "YY", 0, 1998, 0, 0, -1},
+        {"month with separator", "2005-07", "YYYY-MM", 2, 2005, 7, 0, 43},
+        {"day", "050715", "YYMMTT", 1, 2005, 7, 15, 43},
+        // Texts longer than an int holds: year, period code and day each stop at the largest int.
+        {"eleven-digit year", "99999999999", "YYYYYYYYYYY", 0, GROESSTE, 0, 0, -1},
+        {"twenty-digit year", "12345678901234567890", "YYYYYYYYYYYYYYYYYYYY",
+         0, GROESSTE, 0, 0, -1},
+        {"eleven-digit day", "0599999999999", "YYTTTTTTTTTTT", 1, 2005, 0, GROESSTE, 41},
+        {"eleven-digit period code", "0599999999999", "YYMMMMMMMMMMM",
+         2, 2005, GROESSTE, 0, 715827923},
+    };
+    // clang-format on
+    struct Rumpf {
+        char const* name;
+        Parser parser;
+    };
+    Rumpf const rumpfe[] = {{"plug-in", &parseImProgramm}, {"host", host}};
+    for (Rumpf const& r : rumpfe) {
+        for (ParserZeile const& z : zeilen) {
+            SCOPED_TRACE(std::string(r.name) + ": " + z.name);
+            Veranlagungszeitraum vz;
+            r.parser(&vz, z.wert, z.format);
+            EXPECT_EQ(vz.art, z.art);
+            EXPECT_EQ(vz.jahr, z.jahr);
+            EXPECT_EQ(vz.zeitraum, z.zeitraum);
+            EXPECT_EQ(vz.tag, z.tag);
+            EXPECT_EQ(vz.quartal, z.quartal);
+        }
+        SCOPED_TRACE(r.name);
+        Veranlagungszeitraum vz;
+        try {
+            r.parser(&vz, "20 5", "YYYY");
+            ADD_FAILURE() << "no exception";
+        } catch (vemo::exception::InvalidFormatException const& e) {
+            EXPECT_EQ(e.getFehlercode(), 610001002);
+            EXPECT_EQ(e.getText(), "Zeitraum nicht numerisch.");
+        }
+    }
 }
 
 }  // namespace

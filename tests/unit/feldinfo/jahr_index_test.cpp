@@ -5,16 +5,21 @@
 #include <string>
 
 #include "masterdata/JahrIndex.h"
+#include "primitives/Veranlagungsjahre.h"
 
 namespace {
 
-TEST(JahrIndex, SechsJahreInFolge) {
-    struct Case {
-        char const* jahr;
-        int index;
-    } const cases[] = {{"2005", 0}, {"2006", 1}, {"2007", 2},
-                       {"2008", 3}, {"2009", 4}, {"2010", 5}};
-    for (Case const& c : cases) EXPECT_EQ(pruvo::getJahrIndex(c.jahr), c.index) << c.jahr;
+// Each registered year in order, and no year on either side of them.
+TEST(JahrIndex, DieRegistriertenJahreInFolge) {
+    for (int jahr = pruvo::ERSTES_REGISTRIERTES_JAHR; jahr <= pruvo::LETZTES_REGISTRIERTES_JAHR;
+         ++jahr)
+        EXPECT_EQ(pruvo::getJahrIndex(std::to_string(jahr)),
+                  jahr - pruvo::ERSTES_REGISTRIERTES_JAHR)
+            << jahr;
+    EXPECT_THROW(pruvo::getJahrIndex(std::to_string(pruvo::ERSTES_REGISTRIERTES_JAHR - 1)),
+                 std::logic_error);
+    EXPECT_THROW(pruvo::getJahrIndex(std::to_string(pruvo::LETZTES_REGISTRIERTES_JAHR + 1)),
+                 std::logic_error);
 }
 
 TEST(JahrIndex, AndereTexteMitMeldung) {

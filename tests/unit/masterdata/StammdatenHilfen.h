@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "masterdata/Stammdaten.h"
+#include "primitives/Veranlagungsjahre.h"
 
 namespace stammdatentest {
 
@@ -14,7 +15,8 @@ std::string text(char const (&feld)[N]) {
     return std::string(feld, strnlen(feld, N));
 }
 
-inline int jahrIndex(int jahr) { return jahr - 2005; }
+// The row of a registered year in the year-ordered tables.
+inline int jahrIndex(int jahr) { return jahr - pruvo::ERSTES_REGISTRIERTES_JAHR; }
 
 inline pruvo::t_feld_jahr const& feldJahr(int jahr) {
     return pruvo::getFeldDaten()->daten[jahrIndex(jahr)];

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "masterdata/Stammdaten.h"
+#include "primitives/Veranlagungsjahre.h"
 #include "tests/unit/masterdata/StammdatenHilfen.h"
 
 using namespace stammdatentest;
@@ -16,7 +18,23 @@ using pruvo::KennzahlDataContainer;
 
 namespace {
 
-int const JAHRE[] = {2005, 2006, 2007, 2008, 2009, 2010};
+// The registered years, the years of the master data.
+std::vector<int> const JAHRE = [] {
+    std::vector<int> jahre;
+    for (int j = pruvo::ERSTES_REGISTRIERTES_JAHR; j <= pruvo::LETZTES_REGISTRIERTES_JAHR; ++j)
+        jahre.push_back(j);
+    return jahre;
+}();
+int const ANZAHL_JAHRE = static_cast<int>(JAHRE.size());
+
+// A table of cases by year has one row for each registered year, in order: a year added to
+// the registered years needs its expected counts here.
+template <class Case, std::size_t N>
+void jedesJahrEinmal(Case const (&cases)[N]) {
+    std::vector<int> jahre;
+    for (Case const& c : cases) jahre.push_back(c.jahr);
+    EXPECT_EQ(JAHRE, jahre);
+}
 
 // All records of all years, each once.
 std::set<KennzahlDataContainer const*> alleRecords() {
@@ -49,28 +67,52 @@ std::vector<int> jahreDesKeys(std::string const& key) {
 
 }  // namespace
 
+// The three tables hold exactly the registered years, in order: a year row for each in the
+// field and metadata tables, and both forms in each year.
+TEST(FeldDaten, YearsAreTheRegisteredYears) {
+    pruvo::FeldDatenVerzeichnis const* felder = pruvo::getFeldDaten();
+    pruvo::KennzahlDatenVerzeichnis const* kennzahlen = pruvo::getKennzahlDaten();
+    pruvo::FormularDatenVerzeichnis const* formulare = pruvo::getFormularDaten();
+    ASSERT_EQ(ANZAHL_JAHRE, felder->anzahl);
+    ASSERT_EQ(ANZAHL_JAHRE, kennzahlen->anzahl);
+    ASSERT_EQ(2 * ANZAHL_JAHRE, formulare->anzahl);
+    std::ptrdiff_t i = 0;
+    for (int jahr : JAHRE) {
+        std::string const text = std::to_string(jahr);
+        EXPECT_EQ(jahr, felder->daten[i].jahr);
+        EXPECT_EQ(text, felder->daten[i].jahrText);
+        EXPECT_EQ(jahr, kennzahlen->daten[i].jahr);
+        EXPECT_EQ(text, kennzahlen->daten[i].jahrText);
+        EXPECT_EQ(text, kennzahlen->daten[i].yearGroup->jahrText);
+        EXPECT_EQ(jahr, formulare->daten[2 * i].jahr);
+        EXPECT_EQ(jahr, formulare->daten[2 * i + 1].jahr);
+        EXPECT_EQ(i, jahrIndex(jahr));
+        ++i;
+    }
+}
+
 TEST(FeldDaten, DirectoryIsFilledOnceAndStaysTheSame) {
     pruvo::FeldDatenVerzeichnis* erst = pruvo::getFeldDaten();
-    ASSERT_EQ(6, erst->anzahl);
-    EXPECT_EQ(2005, erst->daten[0].jahr);
+    ASSERT_EQ(ANZAHL_JAHRE, erst->anzahl);
+    EXPECT_EQ(pruvo::ERSTES_REGISTRIERTES_JAHR, erst->daten[0].jahr);
     pruvo::t_feld_jahr const* daten = erst->daten;
     EXPECT_EQ(erst, pruvo::getFeldDaten());
     EXPECT_EQ(daten, pruvo::getFeldDaten()->daten);
     pruvo::initFeldDaten();
-    EXPECT_EQ(6, pruvo::getFeldDaten()->anzahl);
+    EXPECT_EQ(ANZAHL_JAHRE, pruvo::getFeldDaten()->anzahl);
     EXPECT_EQ(daten, pruvo::getFeldDaten()->daten);
 
     pruvo::FormularDatenVerzeichnis* f = pruvo::getFormularDaten();
     pruvo::initFormularDaten();
     EXPECT_EQ(f, pruvo::getFormularDaten());
-    EXPECT_EQ(12, f->anzahl);
+    EXPECT_EQ(2 * ANZAHL_JAHRE, f->anzahl);
 
     pruvo::KennzahlDatenVerzeichnis* k = pruvo::getKennzahlDaten();
-    ASSERT_EQ(6, k->anzahl);
-    EXPECT_EQ(2005, k->daten[0].jahr);
+    ASSERT_EQ(ANZAHL_JAHRE, k->anzahl);
+    EXPECT_EQ(pruvo::ERSTES_REGISTRIERTES_JAHR, k->daten[0].jahr);
     pruvo::initKennzahlDaten();
     EXPECT_EQ(k, pruvo::getKennzahlDaten());
-    EXPECT_EQ(6, k->anzahl);
+    EXPECT_EQ(ANZAHL_JAHRE, k->anzahl);
 }
 
 TEST(FeldDaten, YearRowsCarryTheirCounts) {
@@ -83,6 +125,7 @@ TEST(FeldDaten, YearRowsCarryTheirCounts) {
         {2008, 847, 290, 7, 283},  {2009, 1137, 303, 7, 296}, {2010, 1440, 291, 7, 284},
     };
     // clang-format on
+    jedesJahrEinmal(cases);
     for (Case const& c : cases) {
         SCOPED_TRACE(c.jahr);
         pruvo::t_feld_jahr const& z = feldJahr(c.jahr);
@@ -330,6 +373,7 @@ TEST(KennzahlDaten, CountsPerYear) {
         {2009, 270, 178, 100, 39, 12, 9}, {2010, 38, 182, 87, 36, 12, 9},
     };
     // clang-format on
+    jedesJahrEinmal(cases);
     std::map<KennzahlDataContainer const*, std::vector<int>> jahre = jahreDerRecords();
     for (Case const& c : cases) {
         SCOPED_TRACE(c.jahr);
@@ -368,6 +412,7 @@ TEST(KennzahlDaten, LettersPerYear) {
         {2010, {209, 44, 29, 1, 1, 2, 1, 0, 1, 1, 1, 1}},
     };
     // clang-format on
+    jedesJahrEinmal(cases);
     for (Case const& c : cases) {
         std::map<char, int> gezaehlt;
         pruvo::VordruckGroup const& g = gruppe(c.jahr);
@@ -405,6 +450,40 @@ TEST(KennzahlDaten, RecordsAndYearReferencesPerLetter) {
     }
 }
 
+namespace {
+
+// Each type letter with its format descriptor up to 2008 and from 2009 (the amounts change
+// there) and its leading-zero flag.
+struct Buchstabe {
+    char typ;
+    int bis2008, ab2009;
+    int fuehrende0;
+};
+Buchstabe const BUCHSTABEN[] = {
+    {'%', 9, 20, 0},  {'P', 8, 18, 0}, {'U', 11, 11, 0}, {'N', 12, 12, 0},
+    {'J', 13, 13, 0}, {'C', 1, 1, 1},  {'D', 10, 10, 1}, {'Y', 2, 2, 1},
+    {'O', 15, 15, 1}, {'X', 6, 6, 1},  {'A', 17, 17, 1}, {'T', 19, 19, 1},
+};
+
+Buchstabe const* buchstabe(char typ) {
+    for (Buchstabe const& b : BUCHSTABEN)
+        if (b.typ == typ) return &b;
+    return nullptr;
+}
+
+// The keys whose descriptor is their own rather than their letter's, in every year.
+struct Ausnahme {
+    char typ;
+    char const* key;
+    int desc;
+};
+Ausnahme const AUSNAHMEN[] = {
+    {'U', "6000013", 3},  {'C', "6000017", 5},  {'C', "6000022", 7},
+    {'C', "6000023", 14}, {'C', "6000025", 16}, {'O', "6000014", 4},
+};
+
+}  // namespace
+
 TEST(KennzahlDaten, LetterDecidesLeadingZerosAndWithTheYearTheDescriptor) {
     std::map<KennzahlDataContainer const*, std::vector<int>> jahre = jahreDerRecords();
     for (auto const& e : jahre) {
@@ -418,63 +497,16 @@ TEST(KennzahlDaten, LetterDecidesLeadingZerosAndWithTheYearTheDescriptor) {
         if (r->typ == '%' || r->typ == 'P') {
             EXPECT_EQ(frueh, e.second.back() <= 2008);
         }
-        switch (r->typ) {
-            case '%':
-                EXPECT_EQ(frueh ? 9 : 20, d);
-                EXPECT_EQ(0, r->hatFuehrende0);
-                break;
-            case 'P':
-                EXPECT_EQ(frueh ? 8 : 18, d);
-                EXPECT_EQ(0, r->hatFuehrende0);
-                break;
-            case 'U':
-                EXPECT_EQ(key == "6000013" ? 3 : 11, d);
-                EXPECT_EQ(0, r->hatFuehrende0);
-                break;
-            case 'N':
-                EXPECT_EQ(12, d);
-                EXPECT_EQ(0, r->hatFuehrende0);
-                break;
-            case 'J':
-                EXPECT_EQ(13, d);
-                EXPECT_EQ(0, r->hatFuehrende0);
-                break;
-            case 'C': {
-                int const erwartet = key == "6000017"   ? 5
-                                     : key == "6000022" ? 7
-                                     : key == "6000023" ? 14
-                                     : key == "6000025" ? 16
-                                                        : 1;
-                EXPECT_EQ(erwartet, d);
-                EXPECT_EQ(1, r->hatFuehrende0);
-                break;
-            }
-            case 'D':
-                EXPECT_EQ(10, d);
-                EXPECT_EQ(1, r->hatFuehrende0);
-                break;
-            case 'Y':
-                EXPECT_EQ(2, d);
-                EXPECT_EQ(1, r->hatFuehrende0);
-                break;
-            case 'O':
-                EXPECT_EQ(key == "6000014" ? 4 : 15, d);
-                EXPECT_EQ(1, r->hatFuehrende0);
-                break;
-            case 'X':
-                EXPECT_EQ(6, d);
-                EXPECT_EQ(1, r->hatFuehrende0);
-                break;
-            case 'A':
-                EXPECT_EQ(17, d);
-                EXPECT_EQ(1, r->hatFuehrende0);
-                break;
-            case 'T':
-                EXPECT_EQ(19, d);
-                EXPECT_EQ(1, r->hatFuehrende0);
-                break;
-            default: ADD_FAILURE() << "letter " << r->typ;
+        Buchstabe const* b = buchstabe(r->typ);
+        if (b == nullptr) {
+            ADD_FAILURE() << "letter " << r->typ;
+            continue;
         }
+        int erwartet = frueh ? b->bis2008 : b->ab2009;
+        for (Ausnahme const& a : AUSNAHMEN)
+            if (a.typ == r->typ && key == a.key) erwartet = a.desc;
+        EXPECT_EQ(erwartet, d);
+        EXPECT_EQ(b->fuehrende0, r->hatFuehrende0);
     }
 }
 

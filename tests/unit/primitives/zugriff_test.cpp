@@ -1,4 +1,6 @@
 // The bottom layer: presence and value reads, the two report channels and the setters.
+#include <stdexcept>
+
 #include "PrimitivUmgebung.h"
 
 namespace pruvo {
@@ -160,6 +162,29 @@ TEST_F(Zugriff, TheDriverReplacesTheRunObjects) {
     meldeFehler(&satz, "2008", "6000101", "01", "00001", 600035, 0);
     EXPECT_EQ(zweites.getBefunde().size(), 1u);
     EXPECT_TRUE(befunde().empty());
+    setzePruefKontext(&fall, &ergebnis);
+}
+
+// The run's context publishes its two objects for its lifetime and leaves both pointers null
+// behind, whether its scope ends normally or by an exception, and whatever was published
+// before it.
+TEST_F(Zugriff, TheRunContextClearsBothPointersOnEveryExit) {
+    for (bool const wirft : {false, true}) {
+        SCOPED_TRACE(wirft ? "left by an exception" : "left normally");
+        FragenderSteuerFall lauf(2008, 1);
+        vemo::host::RecordingPruefErgebnis laufErgebnis;
+        setzePruefKontext(&fall, &ergebnis);
+        try {
+            LaufKontext const laufKontext(&lauf, &laufErgebnis);
+            EXPECT_EQ(aktuellerSteuerFall, &lauf);
+            EXPECT_EQ(aktuellesPruefErgebnis, &laufErgebnis);
+            if (wirft) throw std::runtime_error("host failure");
+        } catch (std::runtime_error const&) {
+            EXPECT_TRUE(wirft);
+        }
+        EXPECT_EQ(aktuellerSteuerFall, nullptr);
+        EXPECT_EQ(aktuellesPruefErgebnis, nullptr);
+    }
     setzePruefKontext(&fall, &ergebnis);
 }
 

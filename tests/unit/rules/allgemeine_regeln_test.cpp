@@ -88,7 +88,13 @@ TEST(RegelnReihenfolge, JedeRegelStehtImIndexUndInDerReihenfolge) {
     using namespace pruvo::regeln;
     std::vector<long> const& reihe = reihenfolgeJeForm();
     std::vector<long> const& vor = reihenfolgeVorSchleife();
-    EXPECT_EQ(reihe.size(), 124u);  // 123 result ids, 600573 twice
+    // Each result id stands once in the two orders together, only 600573 twice (it reports
+    // before and after 600572).
+    std::map<long, int> inReihe;
+    for (long id : reihe) ++inReihe[id];
+    for (long id : vor) ++inReihe[id];
+    for (auto const& [id, anzahl] : inReihe)
+        EXPECT_EQ(anzahl, id == 600573L ? 2 : 1) << id << " in the reporting order";
     EXPECT_EQ(std::count(reihe.begin(), reihe.end(), 600573L), 2);
 
     std::map<long, int> imIndex;
@@ -102,7 +108,7 @@ TEST(RegelnReihenfolge, JedeRegelStehtImIndexUndInDerReihenfolge) {
             std::count(reihe.begin(), reihe.end(), id) + std::count(vor.begin(), vor.end(), id) > 0;
         EXPECT_TRUE(gereiht) << id << " is not in the reporting order";
     }
-    EXPECT_EQ(imIndex.size(), 125u);
+    EXPECT_EQ(imIndex.size(), inReihe.size());
 }
 
 TEST(RegelnKennung, IdsNachJahr) {
