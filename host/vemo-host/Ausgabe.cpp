@@ -41,8 +41,8 @@ namespace {
 // Characters of a UTF-8 text.
 size_t laenge(std::string const& s) {
     size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
+    for (char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
     return n;
 }
 

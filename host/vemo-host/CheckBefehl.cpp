@@ -361,7 +361,7 @@ private:
 
     // Counts the verdict; false when the file is not shown (--quiet and passed).
     bool zaehle(Urteil urteil) {
-        ++anzahl[static_cast<int>(urteil)];
+        ++anzahl[static_cast<size_t>(urteil)];
         return !(aufruf.leise && urteil == Urteil::bestanden);
     }
 

@@ -54,7 +54,7 @@ int zweiZiffern(std::string const& t, size_t pos) {
 bool istDatumText(std::string const& t, std::string const& muster, long long fallJahr) {
     if (muster == "TT.MM.JJJJ") {
         if (t.size() != 10 || t[2] != '.' || t[5] != '.') return false;
-        for (size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        for (size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
             if (!istZiffer(t[i])) return false;
         int const jahr = zweiZiffern(t, 6) * 100 + zweiZiffern(t, 8);
         if (jahr < 1000) return false;
@@ -62,7 +62,7 @@ bool istDatumText(std::string const& t, std::string const& muster, long long fal
     }
     if (muster == "TT.MM.") {
         if (t.size() != 6 || t[2] != '.' || t[5] != '.') return false;
-        for (size_t i : {0, 1, 3, 4})
+        for (size_t i : {0u, 1u, 3u, 4u})
             if (!istZiffer(t[i])) return false;
         return istTagDesJahres(zweiZiffern(t, 0), zweiZiffern(t, 3), fallJahr);
     }

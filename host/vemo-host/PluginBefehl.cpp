@@ -46,7 +46,8 @@ VersionsAntwort frageVersion(PluginModul const& plugin, char const* name) {
     void const* nul = std::memchr(puffer.data(), '\0', puffer.size());
     a.terminiert = nul != nullptr;
     a.text.assign(puffer.data(),
-                  a.terminiert ? static_cast<char const*>(nul) - puffer.data() : puffer.size());
+                  a.terminiert ? static_cast<size_t>(static_cast<char const*>(nul) - puffer.data())
+                               : puffer.size());
     return a;
 }
 
