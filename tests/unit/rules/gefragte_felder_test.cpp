@@ -120,8 +120,8 @@ public:
 private:
     template <class Key>
     void merke(char const* art, Key const& kennzahl, long lfdNr, long index) {
-        std::string const k(kennzahl);
-        if (gefragt.find(k) == gefragt.end()) gefragt.emplace(k, Frage{art, lfdNr, index});
+        // The first question for a key is kept.
+        gefragt.try_emplace(std::string(kennzahl), Frage{art, lfdNr, index});
     }
 };
 
