@@ -5,13 +5,16 @@
 // status is 0, 1 (findings, a key not found) or 2 (something could not be done, a wrong
 // command line included). It never sets a locale and writes no file.
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -126,37 +129,20 @@ enum class Zahl { gelesen, keine, zuGross, zuKlein };
 // bounds however many digits it has, keine for a text that is no number.
 Zahl leseZahl(std::string const& text, bool vorzeichenErlaubt, long long min, long long max,
               long long& zahl) {
-    size_t i = 0;
-    bool negativ = false;
-    if (vorzeichenErlaubt && !text.empty() && (text[0] == '-' || text[0] == '+')) {
-        negativ = text[0] == '-';
-        i = 1;
-    }
-    if (i >= text.size()) return Zahl::keine;
-    // The magnitude, held up to one beyond the largest that either bound allows.
-    unsigned long long const grenze = static_cast<unsigned long long>(LLONG_MAX) + 1;
-    unsigned long long betrag = 0;
-    bool ueber = false;
-    for (size_t k = i; k < text.size(); ++k) {
-        if (text[k] < '0' || text[k] > '9') return Zahl::keine;
-        unsigned long long const ziffer = static_cast<unsigned long long>(text[k] - '0');
-        if (betrag > (grenze - ziffer) / 10)
-            ueber = true;
-        else
-            betrag = betrag * 10 + ziffer;
-    }
-    if (negativ) {
-        if (ueber || betrag > grenze) return Zahl::zuKlein;
-        long long const wert = betrag == grenze ? LLONG_MIN : -static_cast<long long>(betrag);
-        if (wert < min) return Zahl::zuKlein;
-        if (wert > max) return Zahl::zuGross;
-        zahl = wert;
-        return Zahl::gelesen;
-    }
-    if (ueber || betrag > static_cast<unsigned long long>(LLONG_MAX)) return Zahl::zuGross;
-    long long const wert = static_cast<long long>(betrag);
-    if (wert > max) return Zahl::zuGross;
+    bool const zeichen = vorzeichenErlaubt && !text.empty() && (text[0] == '-' || text[0] == '+');
+    size_t const i = zeichen ? 1 : 0;
+    if (i >= text.size() || !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
+                                         [](char c) { return c >= '0' && c <= '9'; }))
+        return Zahl::keine;
+    bool const negativ = zeichen && text[0] == '-';
+    // from_chars reads a minus sign, not a plus.
+    char const* anfang = text.data() + (negativ ? 0 : i);
+    long long wert = 0;
+    if (std::from_chars(anfang, text.data() + text.size(), wert).ec ==
+        std::errc::result_out_of_range)
+        return negativ ? Zahl::zuKlein : Zahl::zuGross;
     if (wert < min) return Zahl::zuKlein;
+    if (wert > max) return Zahl::zuGross;
     zahl = wert;
     return Zahl::gelesen;
 }

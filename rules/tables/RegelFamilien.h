@@ -56,14 +56,10 @@ using regeln::Feld;
 using regeln::imJahr;
 using regeln::OFFEN;
 
-// Appends the non-null keys of a rule row's key array to the list, in order.
-template <std::size_t N>
-void fuelle(FeldListe& liste, char const* const (&felder)[N]) {
-    for (char const* f : felder)
-        if (f) liste.push_back(f);
-}
-template <std::size_t N>
-void fuelle(std::vector<Feld>& liste, char const* const (&felder)[N]) {
+// Appends the non-null keys of a rule row's key array to the list (the call's FeldListe, or
+// the fields of a row's Zeilenangabe), in order.
+template <class Liste, std::size_t N>
+void fuelle(Liste& liste, char const* const (&felder)[N]) {
     for (char const* f : felder)
         if (f) liste.push_back(f);
 }
